@@ -1,0 +1,128 @@
+#include "Dekodovani.h"
+
+#include "Chyby.h"
+#include "Formatovani.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace trivalo {
+
+namespace {
+
+constexpr int kZlata = 10;
+constexpr int kStribrna = 11;
+constexpr int kSeda = 8;
+
+// Which colour indices bands 1 to 4 refuse.
+bool Odmita(int prouzek, int index) {
+    const auto mezi = [index](std::initializer_list<int> odmitnute) {
+        return std::find(odmitnute.begin(), odmitnute.end(), index) != odmitnute.end();
+    };
+    switch (prouzek) {
+        case 1: return mezi({kCerna, kZlata, kStribrna});
+        case 2:
+        case 3: return mezi({kZlata, kStribrna});
+        case 4: return mezi({kSeda, kBila});
+    }
+    throw ChybaRozsahu();
+}
+
+}  // namespace
+
+std::optional<int> IndexBarvy(Barva barva) {
+    const auto it = std::find(BarvyProuzku.begin(), BarvyProuzku.end(), barva);
+    if (it == BarvyProuzku.end()) return std::nullopt;
+    return static_cast<int>(it - BarvyProuzku.begin());
+}
+
+std::optional<std::string> ToleranceText(Barva barva) {
+    static constexpr std::array<std::string_view, kPocetBarev> texty{
+        "", "±1%", "±2%", "", "", "±0.5%", "±0.25%", "±0.10%", "±0.05%", "", "±5%", "±10%",
+    };
+    const auto index = IndexBarvy(barva);
+    if (!index || texty[*index].empty()) return std::nullopt;
+    return std::string(texty[*index]);
+}
+
+DekoderBarev::DekoderBarev()
+    : barvy_{BarvyProuzku[kBila], BarvyProuzku[kBila], BarvyProuzku[kCerna], BarvyProuzku[kBila],
+             BarvyProuzku[kBila]},
+      Prouzek3Nastaven(true),
+      textStavu_(kStavUvodni) {}
+
+Barva DekoderBarev::BarvaProuzku(int prouzek) const {
+    if (prouzek < 1 || prouzek > 5) throw ChybaRozsahu();
+    return barvy_[prouzek - 1];
+}
+
+template <typename Dekoder>
+auto& DekoderBarev::Priznak(Dekoder& dekoder, int prouzek) {
+    switch (prouzek) {
+        case 1: return dekoder.Prouzek1Nastaven;
+        case 2: return dekoder.Prouzek2Nastaven;
+        case 3: return dekoder.Prouzek3Nastaven;
+        case 4: return dekoder.Prouzek4Nastaven;
+    }
+    throw ChybaRozsahu();
+}
+
+bool DekoderBarev::Nastaven(int prouzek) const { return Priznak(*this, prouzek); }
+
+void DekoderBarev::Pusteni(int prouzek, Barva barva) {
+    if (prouzek == 5)
+        PusteniNaToleranci(barva);
+    else
+        PusteniNaCislici(prouzek, barva);
+}
+
+void DekoderBarev::PusteniNaCislici(int prouzek, Barva barva) {
+    bool& nastaven = Priznak(*this, prouzek);
+    const auto index = IndexBarvy(barva);
+    if (!index || Odmita(prouzek, *index)) {
+        textHodnoty_ = " 0";
+        textStavu_ = kStavOdmitnuto;
+    } else {
+        nastaven = true;
+        barvy_[prouzek - 1] = barva;
+        textStavu_ = kStavOK;
+    }
+    if (Prouzek1Nastaven && Prouzek2Nastaven && Prouzek3Nastaven && Prouzek4Nastaven) {
+        VypocetHodnoty();
+        textHodnoty_ = FormatOdpor(HodnotaOdporu_);
+    }
+}
+
+void DekoderBarev::PusteniNaToleranci(Barva barva) {
+    barvy_[4] = barva;
+    if (const auto text = ToleranceText(barva)) {
+        textTolerance_ = *text;
+        textStavu_ = kStavOK;
+    } else {
+        textTolerance_ = " ";
+        textStavu_ = kStavOdmitnuto;
+    }
+}
+
+void DekoderBarev::VypocetHodnoty() {
+    HodnotaOdporu_ = Real6{};
+    Nasobek_ = 0;
+    const auto pricti = [this](long double kolik) {
+        HodnotaOdporu_ = Real6::Uloz(HodnotaOdporu_.Hodnota() + kolik);
+    };
+    for (int i = 0; i < kPocetBarev; ++i) {
+        if (barvy_[0] == BarvyProuzku[i]) pricti(100 * i);
+        if (barvy_[1] == BarvyProuzku[i]) pricti(10 * i);
+        if (barvy_[2] == BarvyProuzku[i]) pricti(i);
+        if (barvy_[3] == BarvyProuzku[i]) Nasobek_ = i;
+    }
+    if (Nasobek_ >= 0 && Nasobek_ <= 7) {
+        for (int k = 0; k < Nasobek_; ++k) HodnotaOdporu_ = Real6::Uloz(HodnotaOdporu_.Hodnota() * 10);
+    } else if (Nasobek_ == kZlata) {
+        HodnotaOdporu_ = Real6::Uloz(HodnotaOdporu_.Hodnota() * 0.1L);
+    } else if (Nasobek_ == kStribrna) {
+        HodnotaOdporu_ = Real6::Uloz(HodnotaOdporu_.Hodnota() * 0.01L);
+    }
+}
+
+}  // namespace trivalo

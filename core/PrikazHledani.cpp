@@ -1,0 +1,207 @@
+#include "PrikazHledani.h"
+
+#include "Chyby.h"
+#include "Formatovani.h"
+#include "Tabulky.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+
+namespace trivalo {
+
+namespace {
+
+constexpr Odpoved kPokracuj = Odpoved::Ano;
+constexpr Odpoved kZastav = Odpoved::Ne;
+constexpr int kPrvniPozice = 12;   // the progress bar's range, 12 to 156
+constexpr int kPosledniPozice = 156;
+
+bool JeCislice(char c) { return c >= '0' && c <= '9'; }
+
+// Characters of a UTF-8 text: every byte that does not continue a character.
+std::size_t PocetZnaku(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
+}
+
+struct Cteni {
+    std::string_view text;
+    std::size_t poloha = 0;
+
+    bool Konec() const { return poloha == text.size(); }
+    bool Vezmi(char c) {
+        if (Konec() || text[poloha] != c) return false;
+        ++poloha;
+        return true;
+    }
+    std::string_view Cislice() {
+        const std::size_t zacatek = poloha;
+        while (!Konec() && JeCislice(text[poloha])) ++poloha;
+        return text.substr(zacatek, poloha - zacatek);
+    }
+    void Mezery() {
+        while (Vezmi(' ')) {
+        }
+    }
+};
+
+// The power of ten of the leading digit, for telling an overflow from an
+// underflow when the value is beyond the working precision either way.
+long long RadVelikosti(std::string_view cele, std::string_view zlomek, bool zapornyExponent,
+                       std::string_view exponent) {
+    long long e = 0;
+    for (char c : exponent) e = std::min<long long>(e * 10 + (c - '0'), 1'000'000'000'000LL);
+    if (zapornyExponent) e = -e;
+    const auto prvni = cele.find_first_not_of('0');
+    if (prvni != std::string_view::npos) return static_cast<long long>(cele.size() - prvni) + e;
+    const auto prvniZlomku = zlomek.find_first_not_of('0');
+    return -static_cast<long long>(prvniZlomku) + e;
+}
+
+// Step 4: the E12 value (i, d) whose ten-fold, rounded, equals ten times G.
+void NabidniVylouceni(Real6 G, Odpoved& pokracovat, VysledekHledani& vysledek, OkoliHledani& okoli) {
+    const long double a = G.Hodnota() * 10;
+    for (int i = 1; i <= Tabulka<12>::Pocet; ++i) {
+        for (int d = 1; d <= Tabulka<7>::Pocet; ++d) {
+            const long double b = RadaE12[i].Hodnota() * (Dekady[d].Hodnota() * 10);
+            if (a != ZaokrouhliNaCele(b)) continue;
+            if (okoli.Zprava(DruhZpravy::Informace, Tlacitka::AnoNe, kZpravaHodnotaVRade) == Odpoved::Ano) {
+                vysledek.VyloucenyIndex = i;
+                vysledek.VyloucenaDekada = d;
+            } else {
+                pokracovat = kZastav;
+            }
+        }
+    }
+}
+
+// Steps 5 and 6: at least one resistor; with exactly one, single-decade mode.
+void ZkontrolujOdpory(PouziteOdpory odpory, Odpoved& pokracovat, OkoliHledani& okoli) {
+    const int pocet = int{odpory.R1} + int{odpory.R2} + int{odpory.R3};
+    if (pocet == 0) {
+        okoli.Zprava(DruhZpravy::Varovani, Tlacitka::OK, kZpravaZadnyOdpor);
+        pokracovat = kZastav;
+    }
+    if (pocet == 1) {
+        okoli.Zprava(DruhZpravy::Informace, Tlacitka::OK, kZpravaJedenOdpor);
+        okoli.ZaskrtniJednuDekadu();
+    }
+}
+
+PopisekOdporu PopisekParalelniho(bool pouzit, int index, int dekada) {
+    if (!pouzit) return {std::string(kNekonecno), false};
+    return {FormatOdpor(Real6::Uloz(OdporE12(index, dekada))), true};
+}
+
+PopisekOdporu PopisekSerioveho(bool pouzit, int index, int dekada) {
+    if (!pouzit) return {"0", false};
+    return {FormatOdpor(Real6::Uloz(OdporE12(index, dekada))), true};
+}
+
+// Step 9: the texts of the result.
+void PopisVysledek(PouziteOdpory odpory, VysledekHledani& v) {
+    const Kombinace& k = v.Nalezena;
+    v.R1 = PopisekParalelniho(odpory.R1, k.IndexR1, k.DekadaR1);
+    v.R2 = PopisekParalelniho(odpory.R2, k.IndexR2, k.DekadaR2);
+    v.R3 = PopisekSerioveho(odpory.R3, k.IndexR3, k.DekadaR3);
+    v.T = VyslednyOdpor(odpory.R1, odpory.R2, odpory.R3, k.IndexR1, k.DekadaR1, k.IndexR2, k.DekadaR2,
+                        k.IndexR3, k.DekadaR3);
+    v.Celkem = FormatVysledek(v.T);
+    const std::string procenta = FormatReal(Real6::Uloz(k.Odchylka.Hodnota() * 100), 7, 2) + "%";
+    if (v.T > v.G)
+        v.Odchylka = "+" + procenta;
+    else if (v.T < v.G)
+        v.Odchylka = "-" + procenta;
+    else
+        v.Odchylka = procenta;
+}
+
+}  // namespace
+
+std::optional<long double> PrevedNaCislo(std::string_view text) {
+    Cteni cteni{text};
+    cteni.Mezery();
+    const bool zaporne = cteni.Vezmi('-');
+    if (!zaporne) cteni.Vezmi('+');
+    const std::string_view cele = cteni.Cislice();
+    const bool carka = cteni.Vezmi(',');
+    const std::string_view zlomek = carka ? cteni.Cislice() : std::string_view();
+    if (cele.empty() && zlomek.empty() && !carka) return std::nullopt;
+    bool zapornyExponent = false;
+    std::string_view exponent;
+    if (cteni.Vezmi('e') || cteni.Vezmi('E')) {
+        zapornyExponent = cteni.Vezmi('-');
+        if (!zapornyExponent) cteni.Vezmi('+');
+        exponent = cteni.Cislice();
+        if (exponent.empty()) return std::nullopt;
+    }
+    cteni.Mezery();
+    if (!cteni.Konec()) return std::nullopt;
+
+    if (cele.find_first_not_of('0') == std::string_view::npos &&
+        zlomek.find_first_not_of('0') == std::string_view::npos)
+        return zaporne ? -0.0L : 0.0L;
+
+    std::string zapis = zaporne ? "-" : "";
+    zapis.append(cele.empty() ? "0" : cele).append(".").append(zlomek.empty() ? "0" : zlomek);
+    if (!exponent.empty()) zapis.append(zapornyExponent ? "e-" : "e").append(exponent);
+    long double hodnota = 0;
+    const auto [konec, chyba] = std::from_chars(zapis.data(), zapis.data() + zapis.size(), hodnota);
+    if (chyba == std::errc::result_out_of_range) {
+        if (RadVelikosti(cele, zlomek, zapornyExponent, exponent) > 0) return std::nullopt;
+        return zaporne ? -0.0L : 0.0L;
+    }
+    if (chyba != std::errc{} || konec != zapis.data() + zapis.size()) return std::nullopt;
+    return hodnota;
+}
+
+const std::string& TextProcent(int pozice) {
+    static const auto texty = [] {
+        std::array<std::string, kPosledniPozice - kPrvniPozice + 1> t;
+        for (int p = kPrvniPozice; p <= kPosledniPozice; ++p) {
+            const auto cele = static_cast<long long>(ZaokrouhliNaCele(p * 0.6410256L));
+            t[static_cast<std::size_t>(p - kPrvniPozice)] = std::to_string(cele) + " %";
+        }
+        return t;
+    }();
+    if (pozice < kPrvniPozice || pozice > kPosledniPozice) throw ChybaRozsahu();
+    return texty[static_cast<std::size_t>(pozice - kPrvniPozice)];
+}
+
+VysledekHledani PrikazHledani(std::string& OdporText, PouziteOdpory odpory, OkoliHledani& okoli) {
+    if (PocetZnaku(OdporText) > kNejdelsiText) throw ChybaRozsahu();
+    std::replace(OdporText.begin(), OdporText.end(), '.', ',');
+
+    VysledekHledani vysledek;
+    Odpoved pokracovat = kPokracuj;
+    if (const auto cislo = PrevedNaCislo(OdporText)) {
+        vysledek.G = Real6::Uloz(*cislo);
+        if (vysledek.G.Hodnota() > 5000000 || vysledek.G.Hodnota() < 1) {
+            okoli.Zprava(DruhZpravy::Varovani, Tlacitka::OK, kZpravaMimoMez);
+            pokracovat = kZastav;
+        }
+    } else {
+        okoli.Zprava(DruhZpravy::Chyba, Tlacitka::OK, kZpravaNeniCislo);
+        vysledek.G = Real6{};
+        pokracovat = kZastav;
+    }
+    NabidniVylouceni(vysledek.G, pokracovat, vysledek, okoli);
+    ZkontrolujOdpory(odpory, pokracovat, okoli);
+    if (pokracovat != kPokracuj) return vysledek;
+
+    okoli.HledaniZacina(kStavPocitam, "0 %");
+    const ZadaniHledani zadani{vysledek.G, odpory.R1, odpory.R2, odpory.R3, okoli.JednaDekada(),
+                               vysledek.VyloucenyIndex, vysledek.VyloucenaDekada};
+    vysledek.Nalezena = NajdiKombinaci(zadani, [&okoli](int pozice) {
+        okoli.PrubehHledani(pozice, TextProcent(pozice));
+    });
+    okoli.HledaniSkoncilo(kStavHotovo, "100 %");
+    vysledek.Hledano = true;
+    PopisVysledek(odpory, vysledek);
+    return vysledek;
+}
+
+}  // namespace trivalo

@@ -1,0 +1,84 @@
+#include "Tabulky.h"
+
+#include <charconv>
+
+namespace trivalo {
+
+// Static initialisation of these tables happens before main(); nothing else in
+// the program reads them during static initialisation.
+const Tabulka<6> RadaE6({1.0L, 1.5L, 2.2L, 3.3L, 4.7L, 6.8L});
+
+const Tabulka<12> RadaE12({1.0L, 1.2L, 1.5L, 1.8L, 2.2L, 2.7L, 3.3L, 3.9L, 4.7L, 5.6L, 6.8L, 8.2L});
+
+const Tabulka<24> RadaE24({1.0L, 1.1L, 1.2L, 1.3L, 1.5L, 1.6L, 1.8L, 2.0L, 2.2L, 2.4L, 2.7L, 3.0L,
+                           3.3L, 3.6L, 3.9L, 4.3L, 4.7L, 5.1L, 5.6L, 6.2L, 6.8L, 7.5L, 8.2L, 9.1L});
+
+const Tabulka<48> RadaE48({100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169,
+                           178, 187, 196, 205, 215, 226, 237, 249, 261, 274, 287, 301,
+                           316, 332, 348, 365, 383, 402, 422, 442, 464, 487, 511, 536,
+                           562, 590, 619, 649, 681, 715, 750, 787, 825, 866, 909, 953});
+
+const Tabulka<96> RadaE96({100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130,
+                           133, 137, 140, 143, 147, 150, 154, 158, 162, 165, 169, 174,
+                           178, 182, 187, 191, 196, 200, 205, 210, 215, 221, 226, 232,
+                           237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309,
+                           316, 324, 332, 340, 348, 357, 365, 374, 383, 392, 402, 412,
+                           422, 432, 442, 453, 464, 475, 487, 499, 511, 523, 536, 549,
+                           562, 576, 590, 604, 619, 634, 649, 665, 681, 698, 715, 732,
+                           750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976});
+
+const Tabulka<7> Dekady({1, 10, 100, 1000, 10000, 100000, 1000000});
+
+const std::array<PopisRady, 5>& VsechnyRady() {
+    static const std::array<PopisRady, 5> rady{{
+        {Rada::E6, "E6", 6},
+        {Rada::E12, "E12", 12},
+        {Rada::E24, "E24", 24},
+        {Rada::E48, "E48", 48},
+        {Rada::E96, "E96", 96},
+    }};
+    return rady;
+}
+
+namespace {
+
+// "d.d": ten times the entry rounded to a whole number (halves to even).
+std::string TextSJednouDesetinnou(Real6 hodnota) {
+    const auto n = static_cast<long long>(ZaokrouhliNaCele(hodnota.Hodnota() * 10));
+    return std::to_string(n / 10) + "." + std::to_string(n % 10);
+}
+
+// The general form: 15 significant digits, no trailing zeros of a fraction.
+std::string TextObecny(Real6 hodnota, char desetinnyOddelovac) {
+    char buf[64];
+    const auto vysledek =
+        std::to_chars(buf, buf + sizeof buf, hodnota.JakoDouble(), std::chars_format::general, 15);
+    std::string text(buf, vysledek.ptr);
+    for (char& znak : text)
+        if (znak == '.') znak = desetinnyOddelovac;
+    return text;
+}
+
+template <int N, typename Prevod>
+std::vector<std::string> Texty(const Tabulka<N>& tabulka, Prevod prevod) {
+    std::vector<std::string> texty;
+    texty.reserve(N);
+    for (int i = 1; i <= N; ++i) texty.push_back(prevod(tabulka[i]));
+    return texty;
+}
+
+}  // namespace
+
+std::vector<std::string> TextyRady(Rada rada, char desetinnyOddelovac) {
+    const auto obecny = [desetinnyOddelovac](Real6 h) { return TextObecny(h, desetinnyOddelovac); };
+    switch (rada) {
+        case Rada::E6: return Texty(RadaE6, TextSJednouDesetinnou);
+        case Rada::E12: return Texty(RadaE12, TextSJednouDesetinnou);
+        case Rada::E24: return Texty(RadaE24, TextSJednouDesetinnou);
+        case Rada::E48: return Texty(RadaE48, obecny);
+        case Rada::E96: return Texty(RadaE96, obecny);
+    }
+    throw ChybaRozsahu();
+}
+
+}  // namespace trivalo
