@@ -63,7 +63,7 @@ public:
         return odpovedAno_ ? Odpoved::Ano : Odpoved::Ne;
     }
     void ZaskrtniJednuDekadu() override { jednaDekada_ = true; }
-    bool JednaDekada() const override { return jednaDekada_; }
+    bool StavJedneDekady() const override { return jednaDekada_; }
     void HledaniZacina(std::string_view, std::string_view) override {}
     void PrubehHledani(int, std::string_view) override {}
     void HledaniSkoncilo(std::string_view, std::string_view) override {}
@@ -106,7 +106,7 @@ int Hledej(const VolbyHledani& volby, std::ostream& out, std::ostream& err) {
 
     json["messages"] = okoli.Zpravy();
     json["excluded"] = v.VyloucenyIndex ? Json::array({v.VyloucenyIndex, v.VyloucenaDekada}) : Json();
-    json["one_decade"] = okoli.JednaDekada();
+    json["one_decade"] = okoli.StavJedneDekady();
     json["searched"] = v.Hledano;
     json["error"] = chyba.empty() ? Json() : Json(chyba);
     if (v.Hledano) {

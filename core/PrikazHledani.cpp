@@ -193,7 +193,7 @@ VysledekHledani PrikazHledani(std::string& OdporText, PouziteOdpory odpory, Okol
     if (pokracovat != kPokracuj) return vysledek;
 
     okoli.HledaniZacina(kStavPocitam, "0 %");
-    const ZadaniHledani zadani{vysledek.G, odpory.R1, odpory.R2, odpory.R3, okoli.JednaDekada(),
+    const ZadaniHledani zadani{vysledek.G, odpory.R1, odpory.R2, odpory.R3, okoli.StavJedneDekady(),
                                vysledek.VyloucenyIndex, vysledek.VyloucenaDekada};
     vysledek.Nalezena = NajdiKombinaci(zadani, [&okoli](int pozice) {
         okoli.PrubehHledani(pozice, TextProcent(pozice));

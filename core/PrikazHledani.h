@@ -48,7 +48,7 @@ public:
 
     // Ticks the single-decade box; the single-decade flag follows it.
     virtual void ZaskrtniJednuDekadu() = 0;
-    virtual bool JednaDekada() const = 0;
+    virtual bool StavJedneDekady() const = 0;
 
     // The search starts: status texts, the third status panel emptied, the
     // progress bar shown.

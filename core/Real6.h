@@ -8,7 +8,6 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <cstdint>
 #include <string>
 
@@ -38,8 +37,12 @@ public:
     Bajty6 Bajty() const;
     static Real6 ZBajtu(const Bajty6& b);
 
+    // Compared as the values held (the comparison of the working precision).
     friend bool operator==(Real6 a, Real6 b) { return a.hodnota_ == b.hodnota_; }
-    friend std::partial_ordering operator<=>(Real6 a, Real6 b) { return a.hodnota_ <=> b.hodnota_; }
+    friend bool operator<(Real6 a, Real6 b) { return a.hodnota_ < b.hodnota_; }
+    friend bool operator>(Real6 a, Real6 b) { return a.hodnota_ > b.hodnota_; }
+    friend bool operator<=(Real6 a, Real6 b) { return a.hodnota_ <= b.hodnota_; }
+    friend bool operator>=(Real6 a, Real6 b) { return a.hodnota_ >= b.hodnota_; }
 
 private:
     explicit constexpr Real6(double h) : hodnota_(h) {}

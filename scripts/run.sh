@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Builds Trivalo and starts it; arguments go to the program.
+# Builds Trivalo and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh >/dev/null
-if (($# == 0)); then set -- --help; fi
-exec build/cli/trivalo-cli "$@"
+if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
+  echo "run: there is no display to show the window on (DISPLAY is not set)." >&2
+  echo "run: start it from a desktop session, or in a virtual X server:" >&2
+  echo "       xvfb-run -a build/bin/trivalo" >&2
+  echo "run: the command-line companion works anywhere:  build/bin/trivalo-cli --help" >&2
+  exit 1
+fi
+exec build/bin/trivalo

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build and test Trivalo.
-# Quick when everything is there already: it only asks dpkg.
+# Quick when everything is there already: it only asks dpkg. Arguments name
+# further packages to install.
 set -euo pipefail
 
 PACKAGES=(
@@ -8,6 +9,11 @@ PACKAGES=(
   libgtest-dev libgmock-dev         # GoogleTest
   libbenchmark-dev                  # Google Benchmark
   libcli11-dev nlohmann-json3-dev   # trivalo-cli: arguments and JSON
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl1-mesa-dev   # the windows
+  qt6-translations-l10n             # Qt's own Czech texts (Ano, Ne, ...)
+  fonts-liberation fonts-dejavu-core   # Arial-compatible faces, Ω and ∞
+  xvfb xauth                        # window tests in a real X server
+  "$@"                              # whatever the caller needs besides
 )
 
 missing=()

@@ -37,7 +37,7 @@ public:
         udalosti.push_back("dekada");
         jednaDekada = true;
     }
-    bool JednaDekada() const override { return jednaDekada; }
+    bool StavJedneDekady() const override { return jednaDekada; }
     void HledaniZacina(std::string_view stav, std::string_view procenta) override {
         udalosti.push_back("zacatek:" + std::string(stav) + "|" + std::string(procenta));
     }

@@ -1,0 +1,328 @@
+#include "OcekavaneZpravy.h"
+#include "Platforma.h"
+#include "PrikazHledani.h"
+#include "UOdpory.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QWindow>
+#include <QtTest>
+
+#include <memory>
+
+using namespace trivalo;
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+const QString kOtazka = Q(kZpravaHodnotaVRade);
+const QString kJeden = Q(kZpravaJedenOdpor);
+const QString kZadny = Q(kZpravaZadnyOdpor);
+const QString kMimoMez = Q(kZpravaMimoMez);
+const QString kNeniCislo = Q(kZpravaNeniCislo).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+
+// Records the texts a label shows each time it is painted.
+class ZaznamKresleni : public QObject {
+public:
+    QStringList texty;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (udalost->type() == QEvent::Paint) texty << static_cast<QLabel*>(objekt)->text();
+        return false;
+    }
+};
+
+}  // namespace
+
+class TestUOdpory : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> okno;
+    std::unique_ptr<OcekavaneZpravy> zpravy;
+
+    template <typename T>
+    T* Prvek(const char* jmeno) {
+        auto* prvek = okno->findChild<T*>(QLatin1String(jmeno));
+        if (!prvek) qFatal("no control %s", jmeno);
+        return prvek;
+    }
+    QLineEdit* Edit() { return Prvek<QLineEdit>("OdporEdit"); }
+    QString Popisek(const char* jmeno) { return Prvek<QLabel>(jmeno)->text(); }
+    QString Panel(int i) { return Prvek<QLabel>(QByteArray("StatusBar1Panel" + QByteArray::number(i)).constData())->text(); }
+    QStringList Vysledek() {
+        return {Popisek("Odpor1Label"), Popisek("Odpor2Label"), Popisek("Odpor3Label"), Popisek("OdporVysLabel"),
+                Popisek("OdchylkaLabel")};
+    }
+    void Odpory(bool r1, bool r2, bool r3) {
+        Prvek<QCheckBox>("R1CheckBox")->setChecked(r1);
+        Prvek<QCheckBox>("R2CheckBox")->setChecked(r2);
+        Prvek<QCheckBox>("R3CheckBox")->setChecked(r3);
+    }
+    // A closed message box gives the activation back to the main window; the
+    // offscreen platform, having no window manager, needs to be told.
+    void BackFromAMessageBox() {
+        if (!okno->isActiveWindow()) okno->activateWindow();
+        QTRY_VERIFY(okno->isActiveWindow());
+    }
+    // Types the value as a user does and clicks "Vyhledat odpory".
+    void Hledej(const QString& text) {
+        BackFromAMessageBox();
+        Edit()->setFocus();
+        Edit()->selectAll();
+        QTest::keyClicks(Edit(), text);
+        QTest::mouseClick(Prvek<QPushButton>("VypocetButton"), Qt::LeftButton);
+    }
+    void OverZpravy() { QVERIFY2(zpravy->Splneno(), qPrintable(zpravy->Popis())); }
+
+private slots:
+    void initTestCase() { platforma::PripravAplikaci(*static_cast<QApplication*>(QCoreApplication::instance())); }
+
+    void init() {
+        zpravy = std::make_unique<OcekavaneZpravy>();
+        okno = std::make_unique<TForm1>();
+        okno->show();
+        okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    }
+
+    void cleanup() {
+        okno.reset();
+        OverZpravy();
+        zpravy.reset();
+    }
+
+    void startsReadyToType() {
+        QCOMPARE(okno->windowTitle(), QStringLiteral("Vyhledání kombinace rezistorů z řady (v 2.0b)"));
+        QCOMPARE(okno->size(), QSize(379, 488));
+        QTRY_COMPARE(QApplication::focusWidget(), Edit());
+        QCOMPARE(Edit()->text(), QStringLiteral("100"));
+        QCOMPARE(okno->OdporText, std::string("100"));
+        QCOMPARE(Prvek<QComboBox>("ExxComboBox")->currentText(), QStringLiteral("Řada E12"));
+        QCOMPARE(Prvek<QTabWidget>("PageControl1")->currentIndex(), 0);
+        QCOMPARE(Panel(0) + Panel(1) + Panel(2), QString());
+        QVERIFY(!Panel(3).isEmpty());
+        const auto* pruh = Prvek<QProgressBar>("VypocetProgressBar");
+        QCOMPARE(pruh->minimum(), 12);
+        QCOMPARE(pruh->maximum(), 156);
+        QCOMPARE(pruh->value(), 12);
+        QVERIFY(pruh->isVisible());
+        QVERIFY(!Prvek<QCheckBox>("DekadaCheckBox")->isChecked());
+        QVERIFY(Prvek<QCheckBox>("R2CheckBox")->isChecked());
+        QTRY_COMPARE(okno->pos(), QPoint(10, 10));  // moved there on activation
+    }
+
+    void gridsShowTheSeriesWithAFullStop() {
+        QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));  // the tests run under a Czech locale
+        const auto radek = [this](const char* mrizka, int r) {
+            auto* m = Prvek<QTableWidget>(mrizka);
+            QStringList texty;
+            for (int c = 0; c < m->columnCount(); ++c) texty << (m->item(r, c) ? m->item(r, c)->text() : QString());
+            return texty.join(QLatin1Char(' '));
+        };
+        QCOMPARE(radek("E6StringGrid", 0), QStringLiteral("1.0 1.5 2.2 3.3 4.7 6.8"));
+        QCOMPARE(radek("E12StringGrid", 0), QStringLiteral("1.0 1.2 1.5 1.8 2.2 2.7"));
+        QCOMPARE(radek("E12StringGrid", 1), QStringLiteral("3.3 3.9 4.7 5.6 6.8 8.2"));
+        QCOMPARE(radek("E24StringGrid", 3), QStringLiteral("5.6 6.2 6.8 7.5 8.2 9.1"));
+        QCOMPARE(radek("E48StringGrid", 0), QStringLiteral("100 105 110 115 121 127"));
+        QCOMPARE(radek("E96StringGrid", 0), QStringLiteral("100 102 105 107 110 113"));
+        QCOMPARE(radek("E96StringGrid", 15), QStringLiteral("866 887 909 931 953 976"));
+        QCOMPARE(Prvek<QTableWidget>("E96StringGrid")->rowCount(), 16);
+        QVERIFY(Prvek<QTableWidget>("E96StringGrid")->editTriggers() != QAbstractItemView::NoEditTriggers);
+        for (const char* jmeno : {"E6StringGrid", "E12StringGrid", "E24StringGrid", "E48StringGrid"})
+            QCOMPARE(Prvek<QTableWidget>(jmeno)->editTriggers(), QAbstractItemView::NoEditTriggers);
+        const auto* oProgramu = Prvek<QListWidget>("OProgramuListBox");
+        QCOMPARE(oProgramu->count(), 21);
+        QCOMPARE(oProgramu->item(10)->text(), QStringLiteral(" V záložce \"barvy\" si můžete najít barevné označení"));
+        QCOMPARE(oProgramu->item(20)->text(), QStringLiteral(" Ještě něco: Zatím funguje jen vyhledání v řadě E12."));
+    }
+
+    void searchShowsTheResultAndTheFinishedState() {
+        zpravy->Ocekavej(QMessageBox::Information, kOtazka, QMessageBox::Yes);
+        Hledej(QStringLiteral("100"));
+        OverZpravy();
+        QCOMPARE(Vysledek(), (QStringList{"    120", "    330", "     12", "  100.00", "   0.00%"}));
+        QCOMPARE(Panel(0), QStringLiteral("Mám to!"));
+        QCOMPARE(Panel(1), QStringLiteral("100 %"));
+        const auto* pruh = Prvek<QProgressBar>("VypocetProgressBar");
+        QVERIFY(pruh->value() < pruh->minimum());  // empty
+        // The value labels keep their right edges.
+        QCOMPARE(Prvek<QLabel>("OdporVysLabel")->geometry().right() + 1, 315);
+        QCOMPARE(Prvek<QLabel>("OdchylkaLabel")->geometry().right() + 1, 332);
+        QCOMPARE(Prvek<QLabel>("Odpor1Label")->geometry().right() + 1, 163);
+        QCOMPARE(Prvek<QLabel>("Odpor3Label")->geometry().right() + 1, 253);
+    }
+
+    void answeringNoChangesNothing() {
+        zpravy->Ocekavej(QMessageBox::Information, kOtazka, QMessageBox::No);
+        Hledej(QStringLiteral("100"));
+        OverZpravy();
+        QCOMPARE(Vysledek(), (QStringList{"0", "0", "0", "0", "0%"}));
+        QCOMPARE(Panel(0) + Panel(1), QString());
+        QCOMPARE(Prvek<QProgressBar>("VypocetProgressBar")->value(), 12);
+    }
+
+    void boxesComeInOrder_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("odpory");  // bits: R1, R2, R3
+        QTest::addColumn<QStringList>("boxy");
+        QTest::addColumn<bool>("dekada");
+        QTest::newRow("nad mezí a v řadě") << "6800000" << 7 << QStringList{kMimoMez, kOtazka} << false;
+        QTest::newRow("záporné") << "-100" << 7 << QStringList{kMimoMez} << false;
+        QTest::newRow("čárka") << "," << 7 << QStringList{kMimoMez} << false;
+        QTest::newRow("text a jeden odpor") << "abc" << 1 << QStringList{kNeniCislo, kJeden} << true;
+        QTest::newRow("žádný odpor") << "100" << 0 << QStringList{kOtazka, kZadny} << false;
+    }
+
+    void boxesComeInOrder() {
+        QFETCH(QString, text);
+        QFETCH(int, odpory);
+        QFETCH(QStringList, boxy);
+        QFETCH(bool, dekada);
+        Odpory(odpory & 1, odpory & 2, odpory & 4);
+        for (const QString& box : boxy) {
+            const auto druh = box == kNeniCislo ? QMessageBox::Critical
+                              : (box == kMimoMez || box == kZadny) ? QMessageBox::Warning
+                                                                   : QMessageBox::Information;
+            zpravy->Ocekavej(druh, box, box == kOtazka ? QMessageBox::Yes : QMessageBox::Ok);
+        }
+        Hledej(text);
+        OverZpravy();
+        QCOMPARE(Popisek("OdporVysLabel"), QStringLiteral("0"));  // no search ran
+        QCOMPARE(Prvek<QCheckBox>("DekadaCheckBox")->isChecked(), dekada);
+        QCOMPARE(okno->JednaDekada, dekada);
+    }
+
+    void oneResistorTicksSingleDecadeForGood() {
+        Odpory(false, false, true);
+        zpravy->Ocekavej(QMessageBox::Information, kOtazka, QMessageBox::Yes);
+        zpravy->Ocekavej(QMessageBox::Information, kJeden);
+        Hledej(QStringLiteral("4700"));
+        OverZpravy();
+        QVERIFY(Prvek<QCheckBox>("DekadaCheckBox")->isChecked());
+        QVERIFY(okno->JednaDekada);
+        QCOMPARE(Vysledek(), (QStringList{"∞", "∞", "    5.6 k", "    5.60 k", "+  16.07%"}));
+        const QFont pismo = Prvek<QLabel>("Odpor1Label")->font();
+        QVERIFY(QFontMetrics(pismo).inFontUcs4(0x221E));  // the font shows ∞ itself
+
+        Odpory(true, true, true);
+        Hledej(QStringLiteral("123.45"));
+        OverZpravy();
+        QCOMPARE(Vysledek(), (QStringList{"     82", "     82", "     82", "  123.00", "-   0.36%"}));
+        QVERIFY(Prvek<QCheckBox>("DekadaCheckBox")->isChecked());
+        QCOMPARE(Prvek<QLabel>("Odpor1Label")->font(), pismo);
+    }
+
+    void progressIsShownAsTheSearchGoes() {
+        ZaznamKresleni procenta;
+        Prvek<QLabel>("StatusBar1Panel1")->installEventFilter(&procenta);
+        Hledej(QStringLiteral("123.45"));
+        OverZpravy();
+        QVERIFY(procenta.texty.size() > 50);
+        QCOMPARE(procenta.texty.first(), QStringLiteral("0 %"));
+        QCOMPARE(procenta.texty.at(1), QStringLiteral("8 %"));
+        QCOMPARE(procenta.texty.last(), QStringLiteral("100 %"));
+        QCOMPARE(Vysledek(), (QStringList{"     56", "    5.6 k", "     68", "  123.45", "-   0.00%"}));
+        QCOMPARE(Panel(0), QStringLiteral("Mám to!"));
+    }
+
+    void focusReturnsToTheEditBoxAndClearsTheStatus() {
+        Hledej(QStringLiteral("123.45"));
+        QCOMPARE(Panel(0), QStringLiteral("Mám to!"));
+        QTest::mouseClick(Prvek<QCheckBox>("R1CheckBox"), Qt::LeftButton);
+        QVERIFY(!Prvek<QCheckBox>("R1CheckBox")->isChecked());
+        QCOMPARE(QApplication::focusWidget(), Edit());
+        QCOMPARE(Panel(0) + Panel(1), QString());
+
+        Hledej(QStringLiteral("123.45"));
+        QCOMPARE(Panel(0), QStringLiteral("Mám to!"));
+        QTest::keyClick(Edit(), Qt::Key_1);
+        QCOMPARE(Panel(0) + Panel(1), QString());
+
+        auto* stranky = Prvek<QTabWidget>("PageControl1");
+        stranky->setCurrentIndex(2);
+        stranky->tabBar()->setFocus();
+        stranky->setCurrentIndex(0);
+        QCOMPARE(QApplication::focusWidget(), Edit());
+    }
+
+    void choosingASeriesOnlyMovesTheFocusAndStayOnTopShowsE12Again() {
+        auto* rada = Prvek<QComboBox>("ExxComboBox");
+        rada->setFocus();
+        QTest::keyClick(rada, Qt::Key_Down);
+        QTest::keyClick(rada, Qt::Key_Down);
+        QCOMPARE(rada->currentText(), QStringLiteral("Řada E48"));
+        QCOMPARE(QApplication::focusWidget(), Edit());
+
+        QTest::mouseClick(Prvek<QCheckBox>("NavrchuCheckBox"), Qt::LeftButton);
+        QCOMPARE(rada->currentText(), QStringLiteral("Řada E12"));
+        QVERIFY(okno->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(QApplication::focusWidget(), Edit());
+        QTest::mouseClick(Prvek<QCheckBox>("NavrchuCheckBox"), Qt::LeftButton);
+        QVERIFY(!okno->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void tabMovesThroughTheSearchPageInOrder() {
+        Prvek<QComboBox>("ExxComboBox")->setFocus();
+        QStringList poradi;
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            poradi << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(poradi, (QStringList{"OdporEdit", "VypocetButton", "DekadaCheckBox", "R1CheckBox", "R3CheckBox",
+                                      "NavrchuCheckBox", "R2CheckBox", "qt_tabwidget_tabbar", "ExxComboBox"}));
+    }
+
+    void acceleratorsWork() {
+        Edit()->setFocus();
+        QTest::keyClick(okno.get(), Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(Prvek<QCheckBox>("DekadaCheckBox")->isChecked());
+        QVERIFY(okno->JednaDekada);
+        QTRY_COMPARE(QApplication::focusWidget(), Edit());
+        QTest::keyClick(okno.get(), Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(!okno->JednaDekada);
+
+        // Alt+V straight after typing searches for what was typed.
+        QTRY_COMPARE(QApplication::focusWidget(), Edit());
+        Edit()->selectAll();
+        QTest::keyClicks(Edit(), QStringLiteral("123.45"));
+        QTest::keyClick(okno.get(), Qt::Key_V, Qt::AltModifier);
+        QTRY_COMPARE(Popisek("OdporVysLabel"), QStringLiteral("  123.45"));
+    }
+
+    void errorsThatEndTheCommandAreShownAndTheProgramGoesOn() {
+        zpravy->Ocekavej(QMessageBox::Critical, QStringLiteral("Chyba kontroly rozsahu."));
+        Hledej(QString(256, QLatin1Char('1')));
+        OverZpravy();
+        zpravy->Ocekavej(QMessageBox::Critical, QStringLiteral("Přetečení při výpočtu s reálným číslem."));
+        Hledej(QStringLiteral("1.8e38"));
+        OverZpravy();
+        QCOMPARE(okno->OdporText, std::string("1,8e38"));
+        Hledej(QStringLiteral("123.45"));
+        QCOMPARE(Popisek("OdporVysLabel"), QStringLiteral("  123.45"));
+    }
+
+    void windowReturnsToItsPlaceAfterAMessageBox() {
+        QTRY_COMPARE(okno->pos(), QPoint(10, 10));
+        okno->move(200, 150);
+        QTRY_COMPARE(okno->pos(), QPoint(200, 150));
+        zpravy->Ocekavej(QMessageBox::Critical, kNeniCislo);
+        Hledej(QStringLiteral("abc"));
+        OverZpravy();
+        BackFromAMessageBox();
+        QTRY_COMPARE(okno->pos(), QPoint(10, 10));
+    }
+};
+
+QTEST_MAIN(TestUOdpory)
+#include "test_UOdpory.moc"

@@ -1,0 +1,114 @@
+#include "Platforma.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QAudioDevice>
+#include <QLibraryInfo>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QSoundEffect>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <QUrl>
+
+namespace trivalo::platforma {
+
+void PripravAplikaci(QApplication& aplikace) {
+    aplikace.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    auto* preklad = new QTranslator(&aplikace);
+    if (preklad->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(preklad);
+}
+
+namespace {
+
+QMessageBox::Icon Ikona(DruhZpravy druh) {
+    switch (druh) {
+        case DruhZpravy::Chyba: return QMessageBox::Critical;
+        case DruhZpravy::Varovani: return QMessageBox::Warning;
+        case DruhZpravy::Informace: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString Titulek(DruhZpravy druh) {
+    switch (druh) {
+        case DruhZpravy::Chyba: return QStringLiteral("Chyba");
+        case DruhZpravy::Varovani: return QStringLiteral("Upozornění");
+        case DruhZpravy::Informace: return QStringLiteral("Informace");
+    }
+    return {};
+}
+
+}  // namespace
+
+Odpoved Zprava(QWidget* rodic, DruhZpravy druh, Tlacitka tlacitka, std::string_view text) {
+    QString zprava = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    zprava.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const auto tlacitko = tlacitka == Tlacitka::AnoNe ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    QMessageBox box(Ikona(druh), Titulek(druh), zprava, tlacitko, rodic);
+    const int vysledek = box.exec();
+    if (vysledek == QMessageBox::Yes) return Odpoved::Ano;
+    if (vysledek == QMessageBox::No) return Odpoved::Ne;
+    return Odpoved::OK;
+}
+
+void ZobrazChybu(QWidget* rodic, const std::exception& chyba) {
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString::fromUtf8(chyba.what()),
+                    QMessageBox::Ok, rodic);
+    box.exec();
+}
+
+StavovyRadek::StavovyRadek(QWidget* radek) : radek_(radek) {
+    for (int i = 0;; ++i) {
+        auto* panel = radek->findChild<QLabel*>(radek->objectName() + QStringLiteral("Panel") + QString::number(i));
+        if (!panel) break;
+        panely_.append(panel);
+    }
+}
+
+QString StavovyRadek::Text(int panel) const { return panely_.at(panel)->text(); }
+
+void StavovyRadek::NastavText(int panel, const QString& text) { panely_.at(panel)->setText(text); }
+
+void StavovyRadek::Aktualizuj() { radek_->repaint(); }
+
+void NastavTextVpravo(QLabel* popisek, const QString& text) {
+    const QRect puvodni = popisek->geometry();
+    popisek->setText(text);
+    const int sirka = popisek->sizeHint().width();
+    popisek->setGeometry(puvodni.x() + puvodni.width() - sirka, puvodni.y(), sirka, puvodni.height());
+}
+
+void NastavPozici(QProgressBar* pruh, int pozice) {
+    if (pozice < pruh->minimum())
+        pruh->reset();
+    else
+        pruh->setValue(pozice);
+}
+
+Zvuk::Zvuk(QString soubor) : soubor_(std::move(soubor)) {}
+
+Zvuk::~Zvuk() { delete efekt_; }
+
+void Zvuk::Prehraj() {
+    QString cesta = QDir::current().absoluteFilePath(soubor_);
+    if (!QFileInfo::exists(cesta))
+        cesta = QDir(QCoreApplication::applicationDirPath())
+                    .absoluteFilePath(QStringLiteral("../share/trivalo/") + soubor_);
+    if (!QFileInfo::exists(cesta) || QMediaDevices::audioOutputs().isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    if (!efekt_) efekt_ = new QSoundEffect;
+    const QUrl zdroj = QUrl::fromLocalFile(cesta);
+    if (efekt_->source() != zdroj) efekt_->setSource(zdroj);
+    efekt_->play();
+}
+
+}  // namespace trivalo::platforma

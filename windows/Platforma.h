@@ -1,0 +1,78 @@
+// The little the windows need of the desktop beyond Qt's widgets: message
+// boxes, status-bar panels, labels that keep their right edge, the progress
+// bar's empty position, the general error handler and the finishing sound.
+#pragma once
+
+#include "PrikazHledani.h"
+
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+#include <exception>
+#include <string_view>
+
+class QApplication;
+class QLabel;
+class QProgressBar;
+class QSoundEffect;
+class QWidget;
+
+namespace trivalo::platforma {
+
+// Loads Qt's own Czech texts ("Ano", "Ne", ...) and sets the program's look.
+void PripravAplikaci(QApplication& aplikace);
+
+// A modal message box of the given kind; "\r" in the text breaks the line.
+Odpoved Zprava(QWidget* rodic, DruhZpravy druh, Tlacitka tlacitka, std::string_view text);
+
+// The general error handler: shows the error that ended a handler in an error box.
+void ZobrazChybu(QWidget* rodic, const std::exception& chyba);
+
+// Runs an event handler; an error that escapes it is shown and the program goes on.
+template <typename Obsluha>
+void ObsluhaUdalosti(QWidget* okno, Obsluha&& obsluha) {
+    try {
+        obsluha();
+    } catch (const std::exception& chyba) {
+        ZobrazChybu(okno, chyba);
+    }
+}
+
+// A status bar made of panels: the labels named <name>Panel0, <name>Panel1, ...
+// inside the status bar's frame.
+class StavovyRadek {
+public:
+    explicit StavovyRadek(QWidget* radek);
+    QString Text(int panel) const;
+    void NastavText(int panel, const QString& text);
+    // Paints the pending changes at once, without going back to the event loop.
+    void Aktualizuj();
+
+private:
+    QWidget* radek_;
+    QVector<QLabel*> panely_;
+};
+
+// A right-aligned label that sizes itself to its text: its right edge stays
+// where the form puts it and it grows or shrinks on its left.
+void NastavTextVpravo(QLabel* popisek, const QString& text);
+
+// A position below the bar's range shows it empty.
+void NastavPozici(QProgressBar* pruh, int pozice);
+
+// Starts playing a WAV file and returns at once. The file is looked up in the
+// current directory, then in the program's data folder; the system's bell
+// sounds when it is missing or there is no sound device.
+class Zvuk {
+public:
+    explicit Zvuk(QString soubor);
+    ~Zvuk();
+    void Prehraj();
+
+private:
+    QString soubor_;
+    QPointer<QSoundEffect> efekt_;
+};
+
+}  // namespace trivalo::platforma

@@ -1,0 +1,211 @@
+#include "UOdpory.h"
+
+#include "Tabulky.h"
+#include "ui_UOdpory.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTableWidget>
+#include <QWindow>
+
+using namespace trivalo;
+
+namespace {
+
+constexpr int kRadaE12 = 1;  // the second item of the series list
+const QString kStrankaVypocet = QStringLiteral("Výpočet");
+constexpr int kPanelStav = 0;
+constexpr int kPanelProcenta = 1;
+constexpr int kPanelPrazdny = 2;
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Ui::TForm1* SestavFormular(TForm1* okno) {
+    auto* ui = new Ui::TForm1;
+    ui->setupUi(okno);
+    return ui;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ui(SestavFormular(this)),
+      StatusBar1(ui->StatusBar1),
+      zvukHotovo_(QStringLiteral("Hotovo.wav")) {
+    setFixedSize(size());
+    ui->OdporEdit->installEventFilter(this);
+    PropojObsluhy();
+    FormCreate();
+}
+
+TForm1::~TForm1() { delete ui; }
+
+void TForm1::PropojObsluhy() {
+    // Every handler runs under the general error handler.
+    const auto obsluha = [this](void (TForm1::*metoda)()) {
+        return [this, metoda] { platforma::ObsluhaUdalosti(this, [this, metoda] { (this->*metoda)(); }); };
+    };
+    connect(ui->VypocetButton, &QPushButton::clicked, this, obsluha(&TForm1::VypocetButtonClick));
+    connect(ui->DekadaCheckBox, &QCheckBox::toggled, this, obsluha(&TForm1::DekadaCheckBoxClick));
+    connect(ui->NavrchuCheckBox, &QCheckBox::toggled, this, obsluha(&TForm1::NavrchuCheckBoxClick));
+    connect(ui->ExxComboBox, &QComboBox::activated, this, obsluha(&TForm1::ExxComboBoxChange));
+    connect(ui->R1CheckBox, &QCheckBox::toggled, this, obsluha(&TForm1::R1CheckBoxClick));
+    connect(ui->R2CheckBox, &QCheckBox::toggled, this, obsluha(&TForm1::R2CheckBoxClick));
+    connect(ui->R3CheckBox, &QCheckBox::toggled, this, obsluha(&TForm1::R3CheckBoxClick));
+    connect(ui->OdporEdit, &QLineEdit::textChanged, this, obsluha(&TForm1::OdporEditChange));
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, obsluha(&TForm1::PageControl1Change));
+    connect(ui->BarvyButton, &QPushButton::clicked, this, obsluha(&TForm1::BarvyButtonClick));
+    connect(ui->Button1, &QPushButton::clicked, this, obsluha(&TForm1::Button1Click));
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm1::ZmenaOknaSFokusem);
+}
+
+// ----- the window's own handlers ---------------------------------------------
+
+void TForm1::FormCreate() {
+    OdporText = "100";
+    VyplnMrizky();
+    ui->ExxComboBox->setCurrentIndex(kRadaE12);
+    FokusDoEditu();
+}
+
+void TForm1::VyplnMrizky() {
+    QTableWidget* const mrizky[] = {ui->E6StringGrid, ui->E12StringGrid, ui->E24StringGrid, ui->E48StringGrid,
+                                    ui->E96StringGrid};
+    const QString oddelovac = QLocale::system().decimalPoint();
+    const char desetinnyOddelovac = oddelovac.size() == 1 ? oddelovac.at(0).toLatin1() : '.';
+    std::size_t poradi = 0;
+    for (const PopisRady& rada : VsechnyRady()) {
+        QTableWidget* mrizka = mrizky[poradi++];
+        const std::vector<std::string> texty = TextyRady(rada.rada, desetinnyOddelovac);
+        const int sloupcu = mrizka->columnCount();
+        for (int i = 0; i < static_cast<int>(texty.size()); ++i)
+            mrizka->setItem(i / sloupcu, i % sloupcu, new QTableWidgetItem(QString::fromStdString(texty[i])));
+    }
+}
+
+// The window is activated when the focus comes to it from another window of
+// the program (a message box, the chart, the decoder), not from another
+// application; that is told by the window that had the focus last.
+void TForm1::ZmenaOknaSFokusem(QWindow* okno) {
+    if (!okno) return;
+    const bool aktivace = okno == windowHandle() && posledniOknoSFokusem_ != okno;
+    posledniOknoSFokusem_ = okno;
+    if (aktivace) platforma::ObsluhaUdalosti(this, [this] { FormActivate(); });
+}
+
+void TForm1::FormActivate() { move(10, 10); }
+
+void TForm1::PageControl1Change() {
+    if (ui->PageControl1->tabText(ui->PageControl1->currentIndex()) == kStrankaVypocet) FokusDoEditu();
+}
+
+// The edit box is entered or left when the focus moves between it and another
+// control of this window, not when another window takes or gives back the focus.
+bool TForm1::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (objekt == ui->OdporEdit && (udalost->type() == QEvent::FocusIn || udalost->type() == QEvent::FocusOut)) {
+        const Qt::FocusReason duvod = static_cast<QFocusEvent*>(udalost)->reason();
+        if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason) {
+            platforma::ObsluhaUdalosti(this, [this, udalost] {
+                if (udalost->type() == QEvent::FocusIn)
+                    OdporEditEnter();
+                else
+                    OdporEditExit();
+            });
+        }
+    }
+    return QWidget::eventFilter(objekt, udalost);
+}
+
+void TForm1::OdporEditEnter() {
+    StatusBar1.NastavText(kPanelStav, QString());
+    StatusBar1.NastavText(kPanelProcenta, QString());
+}
+
+void TForm1::OdporEditChange() { OdporEditEnter(); }
+
+void TForm1::OdporEditExit() { OdporText = ui->OdporEdit->text().toStdString(); }
+
+void TForm1::DekadaCheckBoxClick() {
+    JednaDekada = ui->DekadaCheckBox->isChecked();
+    FokusDoEditu();
+}
+
+void TForm1::NavrchuCheckBoxClick() {
+    if (QWindow* okno = windowHandle()) okno->setFlag(Qt::WindowStaysOnTopHint, ui->NavrchuCheckBox->isChecked());
+    FokusDoEditu();
+    ui->ExxComboBox->setCurrentIndex(kRadaE12);
+}
+
+void TForm1::ExxComboBoxChange() { FokusDoEditu(); }
+void TForm1::R1CheckBoxClick() { FokusDoEditu(); }
+void TForm1::R2CheckBoxClick() { FokusDoEditu(); }
+void TForm1::R3CheckBoxClick() { FokusDoEditu(); }
+
+void TForm1::FokusDoEditu() { ui->OdporEdit->setFocus(Qt::OtherFocusReason); }
+
+// The colour page's buttons open the chart and the decoder windows.
+void TForm1::BarvyButtonClick() {}
+void TForm1::Button1Click() {}
+
+// ----- the search command ----------------------------------------------------
+
+void TForm1::VypocetButtonClick() {
+    // Started by its accelerator while the edit box has the focus, the search
+    // still takes the text that the user typed.
+    if (ui->OdporEdit->hasFocus()) OdporEditExit();
+    FokusDoEditu();
+    const PouziteOdpory odpory{ui->R1CheckBox->isChecked(), ui->R2CheckBox->isChecked(),
+                               ui->R3CheckBox->isChecked()};
+    const VysledekHledani vysledek = PrikazHledani(OdporText, odpory, *this);
+    if (vysledek.Hledano) ZobrazVysledek(vysledek);
+}
+
+Odpoved TForm1::Zprava(DruhZpravy druh, Tlacitka tlacitka, std::string_view text) {
+    return platforma::Zprava(this, druh, tlacitka, text);
+}
+
+void TForm1::ZaskrtniJednuDekadu() { ui->DekadaCheckBox->setChecked(true); }
+
+bool TForm1::StavJedneDekady() const { return JednaDekada; }
+
+void TForm1::HledaniZacina(std::string_view stav, std::string_view procenta) {
+    ui->VypocetProgressBar->setVisible(true);
+    StatusBar1.NastavText(kPanelStav, Text(stav));
+    StatusBar1.NastavText(kPanelProcenta, Text(procenta));
+    StatusBar1.NastavText(kPanelPrazdny, QString());
+    StatusBar1.Aktualizuj();
+}
+
+// Called after each of up to 321 048 combinations: the bar repaints itself when
+// its position shows differently, the status bar when its text changes.
+void TForm1::PrubehHledani(int pozice, std::string_view procenta) {
+    platforma::NastavPozici(ui->VypocetProgressBar, pozice);
+    const QString text = Text(procenta);
+    if (StatusBar1.Text(kPanelProcenta) != text) {
+        StatusBar1.NastavText(kPanelProcenta, text);
+        StatusBar1.Aktualizuj();
+    }
+}
+
+void TForm1::HledaniSkoncilo(std::string_view stav, std::string_view procenta) {
+    zvukHotovo_.Prehraj();
+    platforma::NastavPozici(ui->VypocetProgressBar, 0);
+    StatusBar1.NastavText(kPanelStav, Text(stav));
+    StatusBar1.NastavText(kPanelProcenta, Text(procenta));
+    StatusBar1.Aktualizuj();
+}
+
+void TForm1::ZobrazVysledek(const VysledekHledani& v) {
+    platforma::NastavTextVpravo(ui->Odpor1Label, QString::fromStdString(v.R1.Text));
+    platforma::NastavTextVpravo(ui->Odpor2Label, QString::fromStdString(v.R2.Text));
+    platforma::NastavTextVpravo(ui->Odpor3Label, QString::fromStdString(v.R3.Text));
+    platforma::NastavTextVpravo(ui->OdporVysLabel, QString::fromStdString(v.Celkem));
+    platforma::NastavTextVpravo(ui->OdchylkaLabel, QString::fromStdString(v.Odchylka));
+}

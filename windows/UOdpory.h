@@ -1,0 +1,70 @@
+// The main window: the search page "Výpočet", the series tables, the colour
+// page and the about page, with the status bar along the bottom.
+#pragma once
+
+#include "Platforma.h"
+#include "PrikazHledani.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+namespace Ui {
+class TForm1;
+}
+class QWindow;
+
+class TForm1 : public QWidget, private trivalo::OkoliHledani {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The typed value as the search reads it: a copy of the edit box's text
+    // taken whenever the box loses the focus.
+    std::string OdporText = "100";
+    // Mirrors the single-decade box.
+    bool JednaDekada = false;
+
+    void FormCreate();
+    void FormActivate();
+    void PageControl1Change();
+    void OdporEditEnter();
+    void OdporEditChange();
+    void OdporEditExit();
+    void DekadaCheckBoxClick();
+    void NavrchuCheckBoxClick();
+    void ExxComboBoxChange();
+    void R1CheckBoxClick();
+    void R2CheckBoxClick();
+    void R3CheckBoxClick();
+    void VypocetButtonClick();
+    void BarvyButtonClick();
+    void Button1Click();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+private:
+    // What the search command needs of this window.
+    trivalo::Odpoved Zprava(trivalo::DruhZpravy druh, trivalo::Tlacitka tlacitka, std::string_view text) override;
+    void ZaskrtniJednuDekadu() override;
+    bool StavJedneDekady() const override;
+    void HledaniZacina(std::string_view stav, std::string_view procenta) override;
+    void PrubehHledani(int pozice, std::string_view procenta) override;
+    void HledaniSkoncilo(std::string_view stav, std::string_view procenta) override;
+
+    void PropojObsluhy();
+    void VyplnMrizky();
+    void FokusDoEditu();
+    void ZobrazVysledek(const trivalo::VysledekHledani& vysledek);
+    void ZmenaOknaSFokusem(QWindow* okno);
+
+    Ui::TForm1* ui;
+    trivalo::platforma::StavovyRadek StatusBar1;
+    trivalo::platforma::Zvuk zvukHotovo_;
+    QPointer<QWindow> posledniOknoSFokusem_;
+};
