@@ -37,6 +37,8 @@ void OcekavaneZpravy::Zkontroluj() {
         return;
     }
     const Zprava z = fronta_.takeFirst();
+    tlacitkaPosledni_.clear();
+    for (const QAbstractButton* tlacitko : box->buttons()) tlacitkaPosledni_ << tlacitko->text();
     if (QAbstractButton* tlacitko = box->button(z.odpoved))
         tlacitko->click();
     else

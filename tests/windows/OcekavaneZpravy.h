@@ -20,6 +20,9 @@ public:
     bool Splneno() const { return fronta_.isEmpty() && neocekavane_.isEmpty(); }
     QString Popis() const;
 
+    // The button texts of the last box answered, as the user saw them.
+    QStringList TlacitkaPosledni() const { return tlacitkaPosledni_; }
+
 private:
     struct Zprava {
         QMessageBox::Icon druh;
@@ -32,4 +35,5 @@ private:
     QList<Zprava> fronta_;
     QStringList neocekavane_;
     int cekani_ = 0;
+    QStringList tlacitkaPosledni_;
 };

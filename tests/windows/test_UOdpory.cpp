@@ -151,6 +151,9 @@ private slots:
         zpravy->Ocekavej(QMessageBox::Information, kOtazka, QMessageBox::Yes);
         Hledej(QStringLiteral("100"));
         OverZpravy();
+        QVERIFY2(zpravy->TlacitkaPosledni().contains(QStringLiteral("&Ano")) &&
+                     zpravy->TlacitkaPosledni().contains(QStringLiteral("&Ne")),
+                 qPrintable(zpravy->TlacitkaPosledni().join(QLatin1Char(','))));  // Qt's Czech buttons
         QCOMPARE(Vysledek(), (QStringList{"    120", "    330", "     12", "  100.00", "   0.00%"}));
         QCOMPARE(Panel(0), QStringLiteral("Mám to!"));
         QCOMPARE(Panel(1), QStringLiteral("100 %"));
