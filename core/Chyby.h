@@ -13,6 +13,12 @@ public:
     ChybaPreteceni() : std::overflow_error("Přetečení při výpočtu s reálným číslem.") {}
 };
 
+// Whole-number arithmetic that left the range of its type.
+class ChybaCelociselnehoPreteceni : public std::overflow_error {
+public:
+    ChybaCelociselnehoPreteceni() : std::overflow_error("Přetečení celého čísla.") {}
+};
+
 // An index outside its table, or a length beyond what a short string can hold.
 class ChybaRozsahu : public std::out_of_range {
 public:

@@ -1,5 +1,7 @@
 #include "Platforma.h"
 
+#include "Umisteni.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +11,9 @@
 #include <QLibraryInfo>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QPalette>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSoundEffect>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -83,6 +87,30 @@ void NastavTextVpravo(QLabel* popisek, const QString& text) {
     popisek->setText(text);
     const int sirka = popisek->sizeHint().width();
     popisek->setGeometry(puvodni.x() + puvodni.width() - sirka, puvodni.y(), sirka, puvodni.height());
+}
+
+QColor BarvaNaObrazovce(Barva barva) {
+    return QColor(static_cast<int>(barva & 0xFFU), static_cast<int>((barva >> 8) & 0xFFU),
+                  static_cast<int>((barva >> 16) & 0xFFU));
+}
+
+void NastavBarvu(QWidget* prvek, Barva barva) {
+    prvek->setProperty("Color", barva);
+    QPalette paleta = prvek->palette();
+    paleta.setColor(QPalette::Window, BarvaNaObrazovce(barva));
+    prvek->setPalette(paleta);
+    prvek->setAutoFillBackground(true);
+}
+
+void VystredAUkaz(QWidget* okno, const QWidget* vzor) {
+    QSize vnejsi = okno->frameGeometry().size();
+    if (vnejsi == okno->size() && vzor)  // never framed yet: take the frame of a window that was
+        vnejsi += vzor->frameGeometry().size() - vzor->size();
+    const QSize obrazovka = QGuiApplication::primaryScreen()->geometry().size();
+    okno->move(PolohaNaStred(obrazovka.width(), vnejsi.width()), PolohaNaStred(obrazovka.height(), vnejsi.height()));
+    okno->show();
+    okno->raise();
+    okno->activateWindow();
 }
 
 void NastavPozici(QProgressBar* pruh, int pozice) {

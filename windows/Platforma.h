@@ -3,6 +3,7 @@
 // bar's empty position, the general error handler and the finishing sound.
 #pragma once
 
+#include "Dekodovani.h"
 #include "PrikazHledani.h"
 
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <string_view>
 
 class QApplication;
+class QColor;
 class QLabel;
 class QProgressBar;
 class QSoundEffect;
@@ -57,6 +59,16 @@ private:
 // A right-aligned label that sizes itself to its text: its right edge stays
 // where the form puts it and it grows or shrinks on its left.
 void NastavTextVpravo(QLabel* popisek, const QString& text);
+
+// A colour of the platform's format (low byte red, then green, blue; the
+// palette-relative ones drawn as their RGB) as the widget's background.
+QColor BarvaNaObrazovce(Barva barva);
+void NastavBarvu(QWidget* prvek, Barva barva);
+
+// Centres a window on the primary screen by its outer size and shows it, or
+// brings it to the front if it is shown already. `vzor`, a window that has
+// been on the screen, tells the frame's size before the first showing.
+void VystredAUkaz(QWidget* okno, const QWidget* vzor);
 
 // A position below the bar's range shows it empty.
 void NastavPozici(QProgressBar* pruh, int pozice);

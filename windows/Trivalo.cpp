@@ -1,6 +1,8 @@
 // The program block: prepares the application, creates the windows and runs
 // the event loop until the main window is closed.
 #include "Platforma.h"
+#include "UBarvy.h"
+#include "UBarvy2.h"
 #include "UOdpory.h"
 
 #include <QApplication>
@@ -32,7 +34,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Dodidu"));
     trivalo::platforma::PripravAplikaci(aplikace);
 
+    // The three windows live to the end; closing the main window ends the
+    // program, closing the other two only hides them.
     TForm1 Form1;
+    TForm2 Form2;
+    TForm3 Form3;
+    Form2.setAttribute(Qt::WA_QuitOnClose, false);
+    Form3.setAttribute(Qt::WA_QuitOnClose, false);
+    Form1.Form2 = &Form2;
+    Form1.Form3 = &Form3;
     Form1.show();
     return QApplication::exec();
 }

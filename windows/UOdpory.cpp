@@ -1,6 +1,8 @@
 #include "UOdpory.h"
 
 #include "Tabulky.h"
+#include "UBarvy.h"
+#include "UBarvy2.h"
 #include "ui_UOdpory.h"
 
 #include <QCheckBox>
@@ -150,9 +152,14 @@ void TForm1::R3CheckBoxClick() { FokusDoEditu(); }
 
 void TForm1::FokusDoEditu() { ui->OdporEdit->setFocus(Qt::OtherFocusReason); }
 
-// The colour page's buttons open the chart and the decoder windows.
-void TForm1::BarvyButtonClick() {}
-void TForm1::Button1Click() {}
+// The colour page's buttons open the chart and the decoder windows, centred.
+void TForm1::BarvyButtonClick() {
+    if (Form2) platforma::VystredAUkaz(Form2, this);
+}
+
+void TForm1::Button1Click() {
+    if (Form3) platforma::VystredAUkaz(Form3, this);
+}
 
 // ----- the search command ----------------------------------------------------
 

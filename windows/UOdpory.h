@@ -15,6 +15,8 @@ namespace Ui {
 class TForm1;
 }
 class QWindow;
+class TForm2;
+class TForm3;
 
 class TForm1 : public QWidget, private trivalo::OkoliHledani {
     Q_OBJECT
@@ -28,6 +30,10 @@ public:
     std::string OdporText = "100";
     // Mirrors the single-decade box.
     bool JednaDekada = false;
+    // The chart and decoder windows that the colour page opens; the program
+    // block creates them after this window.
+    TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
 
     void FormCreate();
     void FormActivate();

@@ -1,12 +1,16 @@
-// Takes screenshots of the main window's pages as the X server shows them:
-// the search page after a search for 123.45, then every other page.
+// Takes screenshots as the X server shows them: the main window's search page
+// after a search for 123.45 and every other page, the decoder after red,
+// orange, violet, black and brown, and the chart window at 1000 x 700.
 // Run it in an X server (scripts/screenshots.sh starts one); the pictures go
 // to the folder given as the first argument.
 #include "Platforma.h"
+#include "UBarvy.h"
+#include "UBarvy2.h"
 #include "UOdpory.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -20,13 +24,18 @@ int main(int argc, char** argv) {
     const QDir slozka(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 
     TForm1 okno;
+    TForm2 tabulka;
+    TForm3 dekoder;
+    okno.Form2 = &tabulka;
+    okno.Form3 = &dekoder;
     okno.show();
     okno.activateWindow();
     if (!QTest::qWaitForWindowActive(&okno)) return 1;
 
-    const auto snimek = [&](const QString& jmeno) {
+    const auto snimek = [&](const QString& jmeno, const QWidget* ktere = nullptr) {
+        if (!ktere) ktere = &okno;
         QTest::qWait(300);
-        const QRect ramec = okno.frameGeometry().adjusted(-10, -10, 10, 10);
+        const QRect ramec = ktere->frameGeometry().adjusted(-10, -10, 10, 10);
         const QPixmap obraz = okno.screen()->grabWindow(0, ramec.x(), ramec.y(), ramec.width(), ramec.height());
         return obraz.save(slozka.filePath(jmeno + QStringLiteral(".png")));
     };
@@ -42,5 +51,21 @@ int main(int argc, char** argv) {
         stranky->setCurrentIndex(i);
         ulozeno &= snimek(stranky->tabText(i).toLower().replace(QLatin1Char(' '), QLatin1Char('-')));
     }
+
+    // The decoder: the colours dropped on bands 1 to 5, as the drop handlers take them.
+    okno.Button1Click();
+    if (!QTest::qWaitForWindowExposed(&dekoder)) return 1;
+    const char* dlazdice[] = {"Label6", "Label7", "Label11", "Label4", "Label5"};  // red, orange, violet, black, brown
+    void (TForm3::*pusteni[])(QObject*) = {&TForm3::Panel1DragDrop, &TForm3::Panel2DragDrop, &TForm3::Panel3DragDrop,
+                                           &TForm3::Panel4DragDrop, &TForm3::Panel5DragDrop};
+    for (int i = 0; i < 5; ++i) (dekoder.*pusteni[i])(dekoder.findChild<QLabel*>(QLatin1String(dlazdice[i])));
+    ulozeno &= snimek(QStringLiteral("dekoder"), &dekoder);
+    dekoder.hide();
+
+    okno.BarvyButtonClick();
+    if (!QTest::qWaitForWindowExposed(&tabulka)) return 1;
+    tabulka.resize(1000, 700);
+    tabulka.move(0, 0);
+    ulozeno &= snimek(QStringLiteral("tabulka-1000x700"), &tabulka);
     return ulozeno ? 0 : 1;
 }
