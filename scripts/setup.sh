@@ -13,6 +13,8 @@ PACKAGES=(
   qt6-translations-l10n             # Qt's own Czech texts (Ano, Ne, ...)
   fonts-liberation fonts-dejavu-core   # Arial-compatible faces, Ω and ∞
   xvfb xauth                        # window tests in a real X server
+  help2man dpkg-dev file            # the manual page and the Debian package
+  desktop-file-utils appstream      # checks of the desktop entry and metadata
   "$@"                              # whatever the caller needs besides
 )
 

@@ -31,7 +31,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication aplikace(argc, argv);
+    // The task bar's name for the program; the main window keeps its own caption.
     QApplication::setApplicationName(QStringLiteral("Dodidu"));
+    QApplication::setApplicationVersion(QStringLiteral(TRIVALO_VERZE));
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.trivalo.Trivalo"));
     trivalo::platforma::PripravAplikaci(aplikace);
 
     // The three windows live to the end; closing the main window ends the

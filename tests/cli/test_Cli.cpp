@@ -140,6 +140,12 @@ TEST(Cli, DecodeReportsEveryDropAndNamesTheAcceptedColours) {
     EXPECT_NE(neznama.err.find("Stříbrná (stribrna, silver)"), std::string::npos) << neznama.err;
 }
 
+TEST(Cli, VersionIsTheBuildsVersion) {
+    const Beh b = Spust({"--version"});
+    EXPECT_EQ(b.kod, kHledano);
+    EXPECT_EQ(b.out, "2.0.0\n");
+}
+
 TEST(Cli, SeriesPrintsTheGridRows) {
     EXPECT_EQ(Spust({"series", "E12"}).out, "1.0  1.2  1.5  1.8  2.2  2.7\n3.3  3.9  4.7  5.6  6.8  8.2\n");
     const Beh e96 = Spust({"series", "e96"});

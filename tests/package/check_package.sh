@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder given and checks what it
+# holds and what it depends on.
+set -euo pipefail
+build=$1
+out="$build/package"
+rm -rf "$out"
+(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
+deb=$(ls "$out"/trivalo_*.deb)
+
+failed=0
+fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
+files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+for f in ./usr/bin/trivalo ./usr/bin/trivalo-cli ./usr/share/trivalo/Hotovo.wav \
+         ./usr/share/applications/cz.trivalo.Trivalo.desktop \
+         ./usr/share/metainfo/cz.trivalo.Trivalo.metainfo.xml \
+         ./usr/share/icons/hicolor/32x32/apps/cz.trivalo.Trivalo.png \
+         ./usr/share/icons/hicolor/scalable/apps/cz.trivalo.Trivalo.svg \
+         ./usr/share/man/man1/trivalo-cli.1.gz; do
+  grep -qx -- "$f" <<<"$files" || fail "the package lacks $f"
+done
+outside=$(grep -v -e '^\./usr/' -e '^\./$' <<<"$files" || true)
+[[ -z $outside ]] || fail "files outside /usr: $outside"
+# Nothing of the build or the tests goes in.
+grep -E 'test|bench|snimky|\.a$' <<<"$files" && fail "build or test files in the package"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for d in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libqt6svgwidgets6 libqt6multimedia6 \
+         libstdc\\+\\+6 libc6 fonts-liberation fonts-dejavu-core qt6-translations-l10n; do
+  grep -Eq "(^|, )$d( |,|$)" <<<"$depends" || fail "no dependency on $d in: $depends"
+done
+[[ $(dpkg-deb -f "$deb" Version) == 2.0.0 ]] || fail "version $(dpkg-deb -f "$deb" Version)"
+[[ -z $(dpkg-deb -I "$deb" | grep -E 'postinst|preinst|postrm|prerm' || true) ]] ||
+  fail "maintainer scripts in the package"
+
+echo "package $deb: $(wc -l <<<"$files") entries; Depends: $depends"
+((failed == 0))
