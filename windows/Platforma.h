@@ -22,6 +22,14 @@ class QWidget;
 
 namespace trivalo::platforma {
 
+// Creates a window's Designer form and lays it into the window.
+template <typename Formular, typename Okno>
+Formular* SestavFormular(Okno* okno) {
+    auto* formular = new Formular;
+    formular->setupUi(okno);
+    return formular;
+}
+
 // Loads Qt's own Czech texts ("Ano", "Ne", ...) and sets the program's look.
 void PripravAplikaci(QApplication& aplikace);
 

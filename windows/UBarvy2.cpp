@@ -14,18 +14,12 @@ namespace {
 
 const QString kTypTahu = QStringLiteral("application/x-trivalo-barva");
 
-Ui::TForm3* SestavFormular(TForm3* okno) {
-    auto* ui = new Ui::TForm3;
-    ui->setupUi(okno);
-    return ui;
-}
-
 }  // namespace
 
 TForm3::TForm3(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      ui(SestavFormular(this)),
+      ui(platforma::SestavFormular<Ui::TForm3>(this)),
       StatusBar1(ui->StatusBar1),
       prouzky_{{{ui->Panel1, &TForm3::Panel1DragOver, &TForm3::Panel1DragDrop},
                 {ui->Panel2, &TForm3::Panel2DragOver, &TForm3::Panel2DragDrop},

@@ -27,18 +27,12 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-Ui::TForm1* SestavFormular(TForm1* okno) {
-    auto* ui = new Ui::TForm1;
-    ui->setupUi(okno);
-    return ui;
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui(SestavFormular(this)),
+      ui(platforma::SestavFormular<Ui::TForm1>(this)),
       StatusBar1(ui->StatusBar1),
       zvukHotovo_(QStringLiteral("Hotovo.wav")) {
     setFixedSize(size());
