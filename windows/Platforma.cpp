@@ -21,6 +21,10 @@
 
 namespace trivalo::platforma {
 
+QString ZUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 void PripravAplikaci(QApplication& aplikace) {
     aplikace.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     auto* preklad = new QTranslator(&aplikace);
@@ -52,7 +56,7 @@ QString Titulek(DruhZpravy druh) {
 }  // namespace
 
 Odpoved Zprava(QWidget* rodic, DruhZpravy druh, Tlacitka tlacitka, std::string_view text) {
-    QString zprava = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString zprava = ZUtf8(text);
     zprava.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const auto tlacitko = tlacitka == Tlacitka::AnoNe ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     QMessageBox box(Ikona(druh), Titulek(druh), zprava, tlacitko, rodic);

@@ -30,6 +30,9 @@ Formular* SestavFormular(Okno* okno) {
     return formular;
 }
 
+// The engine's UTF-8 texts as Qt's.
+QString ZUtf8(std::string_view text);
+
 // Loads Qt's own Czech texts ("Ano", "Ne", ...) and sets the program's look.
 void PripravAplikaci(QApplication& aplikace);
 

@@ -23,10 +23,6 @@ constexpr int kPanelStav = 0;
 constexpr int kPanelProcenta = 1;
 constexpr int kPanelPrazdny = 2;
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -178,17 +174,18 @@ bool TForm1::StavJedneDekady() const { return JednaDekada; }
 
 void TForm1::HledaniZacina(std::string_view stav, std::string_view procenta) {
     ui->VypocetProgressBar->setVisible(true);
-    StatusBar1.NastavText(kPanelStav, Text(stav));
-    StatusBar1.NastavText(kPanelProcenta, Text(procenta));
+    StatusBar1.NastavText(kPanelStav, platforma::ZUtf8(stav));
+    StatusBar1.NastavText(kPanelProcenta, platforma::ZUtf8(procenta));
     StatusBar1.NastavText(kPanelPrazdny, QString());
     StatusBar1.Aktualizuj();
 }
 
 // Called after each of up to 321 048 combinations: the bar repaints itself when
-// its position shows differently, the status bar when its text changes.
+// its position shows differently, the status bar when its text changes. The
+// per-cent text is plain ASCII, compared without making a string of it.
 void TForm1::PrubehHledani(int pozice, std::string_view procenta) {
     platforma::NastavPozici(ui->VypocetProgressBar, pozice);
-    const QString text = Text(procenta);
+    const QLatin1String text(procenta.data(), static_cast<qsizetype>(procenta.size()));
     if (StatusBar1.Text(kPanelProcenta) != text) {
         StatusBar1.NastavText(kPanelProcenta, text);
         StatusBar1.Aktualizuj();
@@ -198,8 +195,8 @@ void TForm1::PrubehHledani(int pozice, std::string_view procenta) {
 void TForm1::HledaniSkoncilo(std::string_view stav, std::string_view procenta) {
     zvukHotovo_.Prehraj();
     platforma::NastavPozici(ui->VypocetProgressBar, 0);
-    StatusBar1.NastavText(kPanelStav, Text(stav));
-    StatusBar1.NastavText(kPanelProcenta, Text(procenta));
+    StatusBar1.NastavText(kPanelStav, platforma::ZUtf8(stav));
+    StatusBar1.NastavText(kPanelProcenta, platforma::ZUtf8(procenta));
     StatusBar1.Aktualizuj();
 }
 
