@@ -1,7 +1,12 @@
-// The engine's search against the literal loop, full and single-decade, with
-// a progress callback that does what a caller's cheapest one does.
+// The engine's searches against the literal loop. The E12 search that
+// reports every combination, full and single-decade, with a progress callback
+// that does what a caller's cheapest one does; the search over any series
+// (E6 to E96, all three resistors, all decades) against the literal loop over
+// the same series, which runs once for the big series (it takes seconds to a
+// minute).
 #include "Hledani.h"
 #include "ReferencniHledani.h"
+#include "RychleHledani.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +22,7 @@ ZadaniHledani Zadani(bool jednaDekada) {
 }
 
 template <auto Hledej>
-void Hledani(benchmark::State& state) {
+void HledaniE12(benchmark::State& state) {
     const ZadaniHledani z = Zadani(state.range(0) != 0);
     long long soucet = 0;
     const Prubeh prubeh = [&soucet](int pozice) { soucet += pozice; };
@@ -29,11 +34,56 @@ void Hledani(benchmark::State& state) {
     state.SetLabel(state.range(0) ? "single decade, 6552 combinations" : "all decades, 321048 combinations");
 }
 
-void NajdiKombinaciBench(benchmark::State& state) { Hledani<NajdiKombinaci>(state); }
-void ReferencniBench(benchmark::State& state) { Hledani<test::ReferencniHledani>(state); }
+Kombinace ReferencniE12(const ZadaniHledani& z, const Prubeh& prubeh) { return test::ReferencniHledani(z, prubeh); }
+
+void NajdiKombinaciBench(benchmark::State& state) { HledaniE12<NajdiKombinaci>(state); }
+void ReferencniBench(benchmark::State& state) { HledaniE12<ReferencniE12>(state); }
 
 BENCHMARK(NajdiKombinaciBench)->Name("NajdiKombinaci")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferencniBench)->Name("ReferenceLoop")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+constexpr Rada kRady[] = {Rada::E6, Rada::E12, Rada::E24, Rada::E48, Rada::E96};
+
+void RadaLabel(benchmark::State& state) {
+    const Rada rada = kRady[state.range(0)];
+    const long long N = Popis(rada).pocet;
+    state.SetLabel(std::string(Popis(rada).nazev) + ", all decades, " +
+                   std::to_string(N * (N + 1) / 2 * N * 7 * 49) + " combinations");
+}
+
+// The search over a series with a progress callback.
+void NajdiKombinaciVRadeBench(benchmark::State& state) {
+    const ZadaniHledani z = Zadani(false);
+    const Rada rada = kRady[state.range(0)];
+    long long soucet = 0;
+    const PrubehPodilu prubeh = [&soucet](int promile) { soucet += promile; };
+    for (auto _ : state) benchmark::DoNotOptimize(NajdiKombinaciVRade(rada, z, prubeh));
+    benchmark::DoNotOptimize(soucet);
+    RadaLabel(state);
+}
+
+void NejlepsiKombinaceBench(benchmark::State& state) {
+    const ZadaniHledani z = Zadani(false);
+    const Rada rada = kRady[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(NejlepsiKombinace(rada, z, 50));
+    RadaLabel(state);
+}
+
+void ReferencniVRadeBench(benchmark::State& state) {
+    const ZadaniHledani z = Zadani(false);
+    const Rada rada = kRady[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(test::ReferencniHledani(z, {}, rada));
+    RadaLabel(state);
+}
+
+BENCHMARK(NajdiKombinaciVRadeBench)->Name("NajdiKombinaciVRade")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(NejlepsiKombinaceBench)->Name("NejlepsiKombinace/top50")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferencniVRadeBench)->Name("ReferenceLoopVRade")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferencniVRadeBench)
+    ->Name("ReferenceLoopVRade")
+    ->DenseRange(3, 4)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

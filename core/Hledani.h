@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Real6.h"
+#include "Tabulky.h"
 
 #include <functional>
 
@@ -14,12 +15,12 @@ struct ZadaniHledani {
     bool PouzitR2 = true;
     bool PouzitR3 = true;
     bool JednaDekada = false;  // R2 and R3 take the decade of R1
-    int VyloucenyIndex = 0;    // series index 1..12 of the excluded E12 value, 0 = none
-    int VyloucenaDekada = 0;   // decade index 1..7 of the excluded E12 value, 0 = none
+    int VyloucenyIndex = 0;    // series index of the excluded value (1..12 in E12), 0 = none
+    int VyloucenaDekada = 0;   // decade index 1..7 of the excluded value, 0 = none
 };
 
 struct Kombinace {
-    int IndexR1 = 1, IndexR2 = 1, IndexR3 = 1;     // into RadaE12
+    int IndexR1 = 1, IndexR2 = 1, IndexR3 = 1;     // into the series searched (RadaE12)
     int DekadaR1 = 1, DekadaR2 = 1, DekadaR3 = 1;  // into Dekady
     Real6 Odchylka;                                // relative deviation from G, 0 to below 1
 
@@ -39,6 +40,10 @@ long double OdporE12(int index, int dekada);
 // part, stored.
 Real6 VyslednyOdpor(bool PouzitR1, bool PouzitR2, bool PouzitR3,
                     int i1, int d1, int i2, int d2, int i3, int d3);
+
+// The same circuit with candidates of any series (OdporRady).
+Real6 VyslednyOdporVRade(Rada rada, bool PouzitR1, bool PouzitR2, bool PouzitR3,
+                         int i1, int d1, int i2, int d2, int i3, int d3);
 
 // The relative deviation of a total T from the request G, measured against
 // the larger of the two: 1 - G/T above G, 1 - T/G otherwise; stored.

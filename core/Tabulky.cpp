@@ -40,6 +40,59 @@ const std::array<PopisRady, 5>& VsechnyRady() {
     return rady;
 }
 
+const PopisRady& Popis(Rada rada) {
+    for (const PopisRady& p : VsechnyRady())
+        if (p.rada == rada) return p;
+    throw ChybaRozsahu();
+}
+
+std::optional<Rada> RadaZNazvu(std::string_view nazev) {
+    for (const PopisRady& p : VsechnyRady()) {
+        if (nazev.size() == p.nazev.size() && (nazev[0] == 'E' || nazev[0] == 'e') &&
+            nazev.substr(1) == p.nazev.substr(1))
+            return p.rada;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+template <int N>
+std::array<Real6, N> SetinyTabulky(const Tabulka<N>& tabulka) {
+    std::array<Real6, N> zaklad{};
+    for (int i = 1; i <= N; ++i) zaklad[i - 1] = Real6::Uloz(tabulka[i].Hodnota() / 100.0L);
+    return zaklad;
+}
+
+template <std::size_t N>
+Real6 Polozka(const std::array<Real6, N>& zaklad, int index) {
+    if (index < 1 || index > static_cast<int>(N)) throw ChybaRozsahu();
+    return zaklad[static_cast<std::size_t>(index - 1)];
+}
+
+}  // namespace
+
+Real6 ZakladRady(Rada rada, int index) {
+    switch (rada) {
+        case Rada::E6: return RadaE6[index];
+        case Rada::E12: return RadaE12[index];
+        case Rada::E24: return RadaE24[index];
+        case Rada::E48: {
+            static const auto zaklad = SetinyTabulky(RadaE48);
+            return Polozka(zaklad, index);
+        }
+        case Rada::E96: {
+            static const auto zaklad = SetinyTabulky(RadaE96);
+            return Polozka(zaklad, index);
+        }
+    }
+    throw ChybaRozsahu();
+}
+
+long double OdporRady(Rada rada, int index, int dekada) {
+    return ZakladRady(rada, index).Hodnota() * Dekady[dekada].Hodnota();
+}
+
 namespace {
 
 // "d.d": ten times the entry rounded to a whole number (halves to even).

@@ -7,6 +7,7 @@
 #include "Real6.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,20 @@ struct PopisRady {
 };
 
 const std::array<PopisRady, 5>& VsechnyRady();
+const PopisRady& Popis(Rada rada);
+
+// The series with this name ("E6" ... "E96", any case), if there is one.
+std::optional<Rada> RadaZNazvu(std::string_view nazev);
+
+// The searches' candidate resistors of a series: entry i from 1 to pocet,
+// from 1 to below 10 ohms. E6 to E24 are the tables themselves; an E48 or E96
+// entry is its three-digit value divided by 100 (1.05 for 105), the quotient
+// nearest in working precision, stored as the tables' entries are.
+Real6 ZakladRady(Rada rada, int index);
+
+// A candidate resistor of the series, ZakladRady(rada, index) * Dekady[dekada],
+// in working precision (the product is exact).
+long double OdporRady(Rada rada, int index, int dekada);
 
 // The texts of a series' entries in order, entry i at index i - 1. E6 to E24
 // show one digit, a full stop and one digit, whatever the locale; E48 and E96

@@ -1,10 +1,11 @@
 #include "ReferencniHledani.h"
 
 #include "Chyby.h"
-#include "Tabulky.h"
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <tuple>
 
 namespace trivalo::test {
 
@@ -24,54 +25,93 @@ long double UlozPomalu(long double x) {
 
 namespace {
 
-long double Odpor(int index, int dekada) {
-    return RadaE12[index].Hodnota() * Dekady[dekada].Hodnota();
+long double Odpor(Rada rada, int index, int dekada) {
+    return ZakladRady(rada, index).Hodnota() * Dekady[dekada].Hodnota();
 }
 
-long double Celkem(const ZadaniHledani& z, int i1, int d1, int i2, int d2, int i3, int d3) {
+// The store in the loop: the engine's, which test_Real6 checks against
+// UlozPomalu over the whole range; the arithmetic store would make the loop
+// several times slower.
+long double Uloz(long double x) { return Real6::Uloz(x).Hodnota(); }
+
+long double Celkem(Rada rada, const ZadaniHledani& z, int i1, int d1, int i2, int d2, int i3, int d3) {
     long double P = 0;
     if (z.PouzitR1 && z.PouzitR2) {
-        const long double a = 1 / Odpor(i1, d1);
-        const long double b = 1 / Odpor(i2, d2);
-        P = UlozPomalu(1 / (b + a));
+        const long double a = 1 / Odpor(rada, i1, d1);
+        const long double b = 1 / Odpor(rada, i2, d2);
+        P = Uloz(1 / (b + a));
     } else if (z.PouzitR1) {
-        P = UlozPomalu(Odpor(i1, d1));
+        P = Uloz(Odpor(rada, i1, d1));
     } else if (z.PouzitR2) {
-        P = UlozPomalu(Odpor(i2, d2));
+        P = Uloz(Odpor(rada, i2, d2));
     }
-    if (z.PouzitR3) return UlozPomalu(P + Odpor(i3, d3));
+    if (z.PouzitR3) return Uloz(P + Odpor(rada, i3, d3));
     return P;
 }
 
-}  // namespace
-
-Kombinace ReferencniHledani(const ZadaniHledani& z, const Prubeh& prubeh) {
+// Calls `navsteva(i1, d1, i2, d2, i3, d3, D)` for every combination in the
+// loop order, with its stored deviation.
+template <typename Navsteva>
+void KazdaKombinace(Rada rada, const ZadaniHledani& z, Navsteva navsteva) {
+    const int N = Popis(rada).pocet;
     const long double G = z.PozadovanyOdpor.Hodnota();
-    long double B = 1;
-    int v[6] = {1, 1, 1, 1, 1, 1};
     const int n = z.JednaDekada ? 1 : 7;
-    for (int i1 = 1; i1 <= 12; ++i1)
-        for (int i2 = i1; i2 <= 12; ++i2)
-            for (int i3 = 1; i3 <= 12; ++i3)
+    for (int i1 = 1; i1 <= N; ++i1)
+        for (int i2 = i1; i2 <= N; ++i2)
+            for (int i3 = 1; i3 <= N; ++i3)
                 for (int d1 = 1; d1 <= 7; ++d1)
                     for (int e2 = 1; e2 <= n; ++e2)
                         for (int e3 = 1; e3 <= n; ++e3) {
                             const int d2 = z.JednaDekada ? d1 : e2;
                             const int d3 = z.JednaDekada ? d1 : e3;
-                            const long double T = Celkem(z, i1, d1, i2, d2, i3, d3);
-                            const long double D = T > G ? UlozPomalu(1 - G / T) : UlozPomalu(1 - T / G);
-                            const auto vyloucen = [&](int i, int d) {
-                                return i == z.VyloucenyIndex && d == z.VyloucenaDekada;
-                            };
-                            if (B > D && !vyloucen(i1, d1) && !vyloucen(i2, d2) && !vyloucen(i3, d3)) {
-                                B = D;
-                                const int nove[6] = {i1, i2, i3, d1, d2, d3};
-                                std::copy(nove, nove + 6, v);
-                            }
-                            prubeh(12 * i1 + i2);
+                            const long double T = Celkem(rada, z, i1, d1, i2, d2, i3, d3);
+                            const long double D = T > G ? Uloz(1 - G / T) : Uloz(1 - T / G);
+                            navsteva(i1, d1, i2, d2, i3, d3, D);
                         }
-    Kombinace k{v[0], v[1], v[2], v[3], v[4], v[5], Real6::Uloz(B)};
-    return k;
+}
+
+bool Vyloucen(const ZadaniHledani& z, int i, int d) { return i == z.VyloucenyIndex && d == z.VyloucenaDekada; }
+
+}  // namespace
+
+Kombinace ReferencniHledani(const ZadaniHledani& z, const Prubeh& prubeh, Rada rada) {
+    const int N = Popis(rada).pocet;
+    long double B = 1;
+    int v[6] = {1, 1, 1, 1, 1, 1};
+    KazdaKombinace(rada, z, [&](int i1, int d1, int i2, int d2, int i3, int d3, long double D) {
+        if (B > D && !Vyloucen(z, i1, d1) && !Vyloucen(z, i2, d2) && !Vyloucen(z, i3, d3)) {
+            B = D;
+            const int nove[6] = {i1, i2, i3, d1, d2, d3};
+            std::copy(nove, nove + 6, v);
+        }
+        if (prubeh) prubeh(N * i1 + i2);
+    });
+    return Kombinace{v[0], v[1], v[2], v[3], v[4], v[5], Real6::Uloz(B)};
+}
+
+std::vector<Kombinace> ReferencniNejlepsi(Rada rada, const ZadaniHledani& z, int pocet) {
+    std::vector<Kombinace> vsechny;
+    KazdaKombinace(rada, z, [&](int i1, int d1, int i2, int d2, int i3, int d3, long double D) {
+        if (D < 1 && !Vyloucen(z, i1, d1) && !Vyloucen(z, i2, d2) && !Vyloucen(z, i3, d3))
+            vsechny.push_back({i1, i2, i3, d1, d2, d3, Real6::Uloz(D)});
+    });
+    std::stable_sort(vsechny.begin(), vsechny.end(),
+                     [](const Kombinace& a, const Kombinace& b) { return a.Odchylka < b.Odchylka; });
+
+    // A circuit: the values of the resistors that take part, in ohms.
+    using Obvod = std::tuple<long double, long double, long double>;
+    std::set<Obvod> videne;
+    std::vector<Kombinace> vysledek;
+    for (const Kombinace& k : vsechny) {
+        long double a = z.PouzitR1 ? Odpor(rada, k.IndexR1, k.DekadaR1) : -1;
+        long double b = z.PouzitR2 ? Odpor(rada, k.IndexR2, k.DekadaR2) : -1;
+        if (a > b) std::swap(a, b);
+        const long double c = z.PouzitR3 ? Odpor(rada, k.IndexR3, k.DekadaR3) : -1;
+        if (!videne.insert({a, b, c}).second) continue;
+        vysledek.push_back(k);
+        if (static_cast<int>(vysledek.size()) == pocet) break;
+    }
+    return vysledek;
 }
 
 }  // namespace trivalo::test

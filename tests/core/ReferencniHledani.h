@@ -4,6 +4,9 @@
 #pragma once
 
 #include "Hledani.h"
+#include "Tabulky.h"
+
+#include <vector>
 
 namespace trivalo::test {
 
@@ -12,7 +15,13 @@ namespace trivalo::test {
 long double UlozPomalu(long double x);
 
 // Every combination in the loop order, the circuit and the deviation formed
-// anew each time from the tables.
-Kombinace ReferencniHledani(const ZadaniHledani& zadani, const Prubeh& prubeh);
+// anew each time from the tables; the candidates are those of `rada`.
+Kombinace ReferencniHledani(const ZadaniHledani& zadani, const Prubeh& prubeh, Rada rada = Rada::E12);
+
+// Every combination that beats the start value, sorted by stored deviation
+// and, among equals, kept in loop order; of each circuit (the values of the
+// resistors taking part, the parallel pair unordered) only the first; the
+// first `pocet` of them.
+std::vector<Kombinace> ReferencniNejlepsi(Rada rada, const ZadaniHledani& zadani, int pocet);
 
 }  // namespace trivalo::test
