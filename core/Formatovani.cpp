@@ -55,6 +55,16 @@ std::string FormatOdpor(Real6 v) {
     return FormatReal(v, 7, 1);
 }
 
+std::string FormatOdporTriCislice(Real6 v) {
+    if (v.Hodnota() >= 1000000) return FormatReal(VJednotkach(v, 0.000001L), 7, 2) + " M";
+    if (v.Hodnota() >= 100000) return FormatReal(VJednotkach(v, 0.001L), 7, 0) + " k";
+    if (v.Hodnota() >= 10000) return FormatReal(VJednotkach(v, 0.001L), 7, 1) + " k";
+    if (v.Hodnota() >= 1000) return FormatReal(VJednotkach(v, 0.001L), 7, 2) + " k";
+    if (v.Hodnota() >= 100) return FormatReal(v, 7, 0);
+    if (v.Hodnota() >= 10) return FormatReal(v, 7, 1);
+    return FormatReal(v, 7, 2);
+}
+
 std::string FormatVysledek(Real6 v) {
     if (v.Hodnota() >= 1000000) return FormatReal(VJednotkach(v, 0.000001L), 8, 2) + " M";
     if (v.Hodnota() >= 1000) return FormatReal(VJednotkach(v, 0.001L), 8, 2) + " k";

@@ -61,14 +61,22 @@ long long RadVelikosti(std::string_view cele, std::string_view zlomek, bool zapo
     return -static_cast<long long>(prvniZlomku) + e;
 }
 
-// Step 4: the E12 value (i, d) whose ten-fold, rounded, equals ten times G.
-void NabidniVylouceni(Real6 G, Odpoved& pokracovat, VysledekHledani& vysledek, OkoliHledani& okoli) {
-    const long double a = G.Hodnota() * 10;
-    for (int i = 1; i <= Tabulka<12>::Pocet; ++i) {
+// The scale at which a series' values are whole numbers once rounded: ten
+// for the values with two digits, a hundred for the three-digit E48 and E96
+// (ten would round 1.05 to 10 and take a typed 1 or 1,5 for two values).
+long double MeritkoRady(Rada rada) { return rada == Rada::E48 || rada == Rada::E96 ? 100 : 10; }
+
+// Step 4: the series value (i, d) whose scaled product, rounded, equals G
+// scaled alike.
+void NabidniVylouceni(Rada rada, Real6 G, Odpoved& pokracovat, VysledekHledani& vysledek, OkoliHledani& okoli) {
+    const long double meritko = MeritkoRady(rada);
+    const long double a = G.Hodnota() * meritko;
+    const std::string zprava = ZpravaHodnotaVRade(rada);
+    for (int i = 1; i <= Popis(rada).pocet; ++i) {
         for (int d = 1; d <= Tabulka<7>::Pocet; ++d) {
-            const long double b = RadaE12[i].Hodnota() * (Dekady[d].Hodnota() * 10);
+            const long double b = ZakladRady(rada, i).Hodnota() * (Dekady[d].Hodnota() * meritko);
             if (a != ZaokrouhliNaCele(b)) continue;
-            if (okoli.Zprava(DruhZpravy::Informace, Tlacitka::AnoNe, kZpravaHodnotaVRade) == Odpoved::Ano) {
+            if (okoli.Zprava(DruhZpravy::Informace, Tlacitka::AnoNe, zprava) == Odpoved::Ano) {
                 vysledek.VyloucenyIndex = i;
                 vysledek.VyloucenaDekada = d;
             } else {
@@ -91,35 +99,42 @@ void ZkontrolujOdpory(PouziteOdpory odpory, Odpoved& pokracovat, OkoliHledani& o
     }
 }
 
-PopisekOdporu PopisekParalelniho(bool pouzit, int index, int dekada) {
-    if (!pouzit) return {std::string(kNekonecno), false};
-    return {FormatOdpor(Real6::Uloz(OdporE12(index, dekada))), true};
-}
-
-PopisekOdporu PopisekSerioveho(bool pouzit, int index, int dekada) {
-    if (!pouzit) return {"0", false};
-    return {FormatOdpor(Real6::Uloz(OdporE12(index, dekada))), true};
-}
-
-// Step 9: the texts of the result.
-void PopisVysledek(PouziteOdpory odpory, VysledekHledani& v) {
-    const Kombinace& k = v.Nalezena;
-    v.R1 = PopisekParalelniho(odpory.R1, k.IndexR1, k.DekadaR1);
-    v.R2 = PopisekParalelniho(odpory.R2, k.IndexR2, k.DekadaR2);
-    v.R3 = PopisekSerioveho(odpory.R3, k.IndexR3, k.DekadaR3);
-    v.T = VyslednyOdpor(odpory.R1, odpory.R2, odpory.R3, k.IndexR1, k.DekadaR1, k.IndexR2, k.DekadaR2,
-                        k.IndexR3, k.DekadaR3);
-    v.Celkem = FormatVysledek(v.T);
-    const std::string procenta = FormatReal(Real6::Uloz(k.Odchylka.Hodnota() * 100), 7, 2) + "%";
-    if (v.T > v.G)
-        v.Odchylka = "+" + procenta;
-    else if (v.T < v.G)
-        v.Odchylka = "-" + procenta;
-    else
-        v.Odchylka = procenta;
+// A resistor that takes no part shows "∞" in the parallel pair, "0" in series.
+PopisekOdporu Popisek(Rada rada, bool pouzit, std::string_view bezOdporu, int index, int dekada) {
+    if (!pouzit) return {std::string(bezOdporu), false};
+    return {TextOdporu(rada, Real6::Uloz(OdporRady(rada, index, dekada))), true};
 }
 
 }  // namespace
+
+std::string ZpravaHodnotaVRade(Rada rada) {
+    std::string zprava(kZpravaHodnotaVRade);
+    for (auto misto = zprava.find("E12"); misto != std::string::npos; misto = zprava.find("E12", misto + 1))
+        zprava.replace(misto, 3, Popis(rada).nazev);
+    return zprava;
+}
+
+std::string TextOdporu(Rada rada, Real6 hodnota) {
+    return rada == Rada::E48 || rada == Rada::E96 ? FormatOdporTriCislice(hodnota) : FormatOdpor(hodnota);
+}
+
+TextyKombinace PopisKombinaci(Rada rada, PouziteOdpory odpory, const Kombinace& k, Real6 G) {
+    TextyKombinace t;
+    t.R1 = Popisek(rada, odpory.R1, kNekonecno, k.IndexR1, k.DekadaR1);
+    t.R2 = Popisek(rada, odpory.R2, kNekonecno, k.IndexR2, k.DekadaR2);
+    t.R3 = Popisek(rada, odpory.R3, "0", k.IndexR3, k.DekadaR3);
+    t.T = VyslednyOdporVRade(rada, odpory.R1, odpory.R2, odpory.R3, k.IndexR1, k.DekadaR1, k.IndexR2,
+                             k.DekadaR2, k.IndexR3, k.DekadaR3);
+    t.Celkem = FormatVysledek(t.T);
+    const std::string procenta = FormatReal(Real6::Uloz(k.Odchylka.Hodnota() * 100), 7, 2) + "%";
+    if (t.T > G)
+        t.Odchylka = "+" + procenta;
+    else if (t.T < G)
+        t.Odchylka = "-" + procenta;
+    else
+        t.Odchylka = procenta;
+    return t;
+}
 
 std::optional<long double> PrevedNaCislo(std::string_view text) {
     Cteni cteni{text};
@@ -171,11 +186,18 @@ const std::string& TextProcent(int pozice) {
     return texty[static_cast<std::size_t>(pozice - kPrvniPozice)];
 }
 
-VysledekHledani PrikazHledani(std::string& OdporText, PouziteOdpory odpory, OkoliHledani& okoli) {
+std::string TextPodilu(int promile) {
+    if (promile < 0 || promile > kCelyPrubeh) throw ChybaRozsahu();
+    return std::to_string(promile / 10) + " %";
+}
+
+VysledekHledani PrikazHledani(std::string& OdporText, PouziteOdpory odpory, OkoliHledani& okoli,
+                              ZpusobHledani zpusob) {
     if (PocetZnaku(OdporText) > kNejdelsiText) throw ChybaRozsahu();
     std::replace(OdporText.begin(), OdporText.end(), '.', ',');
 
     VysledekHledani vysledek;
+    vysledek.RadaHledani = zpusob.rada;
     Odpoved pokracovat = kPokracuj;
     if (const auto cislo = PrevedNaCislo(OdporText)) {
         vysledek.G = Real6::Uloz(*cislo);
@@ -188,19 +210,26 @@ VysledekHledani PrikazHledani(std::string& OdporText, PouziteOdpory odpory, Okol
         vysledek.G = Real6{};
         pokracovat = kZastav;
     }
-    NabidniVylouceni(vysledek.G, pokracovat, vysledek, okoli);
+    NabidniVylouceni(zpusob.rada, vysledek.G, pokracovat, vysledek, okoli);
     ZkontrolujOdpory(odpory, pokracovat, okoli);
     if (pokracovat != kPokracuj) return vysledek;
 
     okoli.HledaniZacina(kStavPocitam, "0 %");
     const ZadaniHledani zadani{vysledek.G, odpory.R1, odpory.R2, odpory.R3, okoli.StavJedneDekady(),
                                vysledek.VyloucenyIndex, vysledek.VyloucenaDekada};
-    vysledek.Nalezena = NajdiKombinaci(zadani, [&okoli](int pozice) {
-        okoli.PrubehHledani(pozice, TextProcent(pozice));
-    });
+    if (zpusob.rada == Rada::E12 && zpusob.kazdaKombinace) {
+        vysledek.Nalezena = NajdiKombinaci(zadani, [&okoli](int pozice) {
+            okoli.PrubehHledani(pozice, TextProcent(pozice));
+        });
+    } else {
+        vysledek.Nalezena = NajdiKombinaciVRade(zpusob.rada, zadani, [&okoli](int promile) {
+            okoli.PrubehPodilu(promile, TextPodilu(promile));
+        });
+    }
     okoli.HledaniSkoncilo(kStavHotovo, "100 %");
     vysledek.Hledano = true;
-    PopisVysledek(odpory, vysledek);
+    vysledek.Zadani = zadani;
+    static_cast<TextyKombinace&>(vysledek) = PopisKombinaci(zpusob.rada, odpory, vysledek.Nalezena, vysledek.G);
     return vysledek;
 }
 

@@ -7,6 +7,8 @@
 
 #include "Hledani.h"
 #include "Real6.h"
+#include "RychleHledani.h"
+#include "Tabulky.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,6 +28,8 @@ inline constexpr std::string_view kZpravaNeniCislo =
 inline constexpr std::string_view kZpravaMimoMez = " Hodnota je mimo povolenou mez!!! ";
 inline constexpr std::string_view kZpravaHodnotaVRade =
     " Hodnota odporu je v řadě E12, mám přesto počítat s vyloučením této hodnot z řady E12? ";
+// The same question for any series: its name in place of "E12", both times.
+std::string ZpravaHodnotaVRade(Rada rada);
 inline constexpr std::string_view kZpravaZadnyOdpor =
     " Musí být vybrán alespoň jeden odpor, aby mělo smysl něco hledat! ";
 inline constexpr std::string_view kZpravaJedenOdpor =
@@ -53,8 +57,16 @@ public:
     // The search starts: status texts, the third status panel emptied, the
     // progress bar shown.
     virtual void HledaniZacina(std::string_view stav, std::string_view procenta) = 0;
-    // After every combination: the progress bar's position and the per-cent text.
+    // After every combination of the E12 search that reports them all: the
+    // progress bar's position and the per-cent text.
     virtual void PrubehHledani(int pozice, std::string_view procenta) = 0;
+    // Progress of a search over a series that does not report every
+    // combination: thousandths done (rising to 1000) and the per-cent text.
+    // Surroundings that show no progress need not follow it.
+    virtual void PrubehPodilu(int promile, std::string_view procenta) {
+        static_cast<void>(promile);
+        static_cast<void>(procenta);
+    }
     // The search has ended: the sound starts, the progress bar empties.
     virtual void HledaniSkoncilo(std::string_view stav, std::string_view procenta) = 0;
 };
@@ -73,16 +85,31 @@ struct PopisekOdporu {
     bool Pouzit = false;
 };
 
-struct VysledekHledani {
-    bool Hledano = false;           // the search ran
-    int VyloucenyIndex = 0;         // the E12 value left out, 0 and 0 for none
-    int VyloucenaDekada = 0;
-    Real6 G;                        // the requested resistance as stored
-    Kombinace Nalezena;             // when searched
-    Real6 T;                        // the total of the combination found
+// A combination as the result shows it.
+struct TextyKombinace {
     PopisekOdporu R1, R2, R3;
+    Real6 T;                        // the total of the combination
     std::string Celkem;             // the total, FormatVysledek
     std::string Odchylka;           // the signed deviation in per cent, "-   1.00%"
+};
+
+// The texts of a combination of the series: each resistor that takes part
+// by TextOdporu, the total, and the deviation signed by comparing T with G.
+TextyKombinace PopisKombinaci(Rada rada, PouziteOdpory odpory, const Kombinace& kombinace, Real6 G);
+
+// A candidate value of the series as the result shows it: FormatOdpor for E6
+// to E24, FormatOdporTriCislice for the three-digit E48 and E96.
+std::string TextOdporu(Rada rada, Real6 hodnota);
+
+// The command's outcome; the texts of the combination found when searched.
+struct VysledekHledani : TextyKombinace {
+    bool Hledano = false;           // the search ran
+    Rada RadaHledani = Rada::E12;   // the series searched
+    int VyloucenyIndex = 0;         // the series value left out, 0 and 0 for none
+    int VyloucenaDekada = 0;
+    Real6 G;                        // the requested resistance as stored
+    ZadaniHledani Zadani;           // what was searched, when searched
+    Kombinace Nalezena;             // when searched
 };
 
 // The typed text as a number: optional spaces, an optional sign, digits with
@@ -96,9 +123,22 @@ std::optional<long double> PrevedNaCislo(std::string_view text);
 // rounded halves to even, then " %".
 const std::string& TextProcent(int pozice);
 
+// The per-cent text for thousandths done: whole per cents, rounded down, then
+// " %"; "100 %" only at the end.
+std::string TextPodilu(int promile);
+
+// How the command searches: in which series, and whether an E12 search
+// reports every combination (the window's progress bar) or takes the fast
+// search, which gives the same result.
+struct ZpusobHledani {
+    Rada rada = Rada::E12;
+    bool kazdaKombinace = true;
+};
+
 // Runs the command on OdporText, which it rewrites in place ("." becomes ",").
 // Raises ChybaRozsahu for a text of more than 255 characters and
 // ChybaPreteceni for a number too large to store; both end the command.
-VysledekHledani PrikazHledani(std::string& OdporText, PouziteOdpory odpory, OkoliHledani& okoli);
+VysledekHledani PrikazHledani(std::string& OdporText, PouziteOdpory odpory, OkoliHledani& okoli,
+                              ZpusobHledani zpusob = {});
 
 }  // namespace trivalo

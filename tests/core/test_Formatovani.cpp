@@ -1,5 +1,6 @@
 #include "Chyby.h"
 #include "Formatovani.h"
+#include "Tabulky.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,31 @@ TEST(Formatovani, ValuesNearARangeLimitKeepTheirRangesForm) {
     };
     for (const auto& p : vysledky)
         EXPECT_EQ(FormatVysledek(Real6::Uloz(p.v)), p.text) << static_cast<double>(p.v);
+}
+
+TEST(Formatovani, ThreeDigitTextsKeepTheThirdDigit) {
+    const PripadJedenText pripady[] = {
+        {1, "   1.00"},       {1.05L, "   1.05"},   {9.76L, "   9.76"},   {10.2L, "   10.2"},
+        {97.6L, "   97.6"},   {102, "    102"},    {976, "    976"},    {1020, "   1.02 k"},
+        {10200, "   10.2 k"}, {102000, "    102 k"}, {1020000, "   1.02 M"}, {9760000, "   9.76 M"},
+        {0.125L, "   0.13"},  {99.75L, "   99.8"},  {999.5L, "   1000"},  {0, "   0.00"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(FormatOdporTriCislice(Real6::Uloz(p.v)), p.text) << static_cast<double>(p.v);
+
+    // Every E96 value in every decade shows its own three digits, the decimal
+    // point after the first, second or third of them.
+    for (int i = 1; i <= Tabulka<96>::Pocet; ++i) {
+        const std::string cislice = std::to_string(static_cast<int>(RadaE96[i].Hodnota()));
+        for (int d = 1; d <= 7; ++d) {
+            const std::size_t cele = static_cast<std::size_t>((d - 1) % 3 + 1);
+            std::string text = cislice.substr(0, cele);
+            if (cele < 3) text += "." + cislice.substr(cele);
+            text.insert(0, 7 - text.size(), ' ');
+            text += d <= 3 ? "" : d <= 6 ? " k" : " M";
+            EXPECT_EQ(FormatOdporTriCislice(Real6::Uloz(OdporRady(Rada::E96, i, d))), text) << i << " " << d;
+        }
+    }
 }
 
 struct PripadReal {

@@ -45,9 +45,16 @@ public:
         if (hlaseni++ == 0) prvniProcenta = procenta;
         posledniProcenta = procenta;
     }
+    void PrubehPodilu(int promile, std::string_view procenta) override {
+        if (hlaseniPodilu++ == 0) prvniProcenta = procenta;
+        posledniProcenta = procenta;
+        posledniPromile = promile;
+    }
     void HledaniSkoncilo(std::string_view stav, std::string_view procenta) override {
         udalosti.push_back("konec:" + std::string(stav) + "|" + std::string(procenta));
     }
+    int hlaseniPodilu = 0;
+    int posledniPromile = 0;
 };
 
 const std::string kOtazka = "info?:" + std::string(kZpravaHodnotaVRade);
@@ -161,6 +168,74 @@ TEST(PrikazHledani, TheE12QuestionComesOnlyForValuesHeldExactly) {
             EXPECT_EQ(ano.VyloucenaDekada, p.dekada) << p.text;
         }
         (void)v;
+    }
+}
+
+// The command over the other series: the question names the series, the
+// excluded value indexes it, E48 and E96 values keep three digits, and the
+// progress comes in thousandths.
+TEST(PrikazHledani, SearchesInTheChosenSeries) {
+    struct Pripad {
+        Rada rada;
+        const char* text;
+        PouziteOdpory odpory;
+        bool otazka;
+        int index, dekada;  // the value left out after Yes
+        std::vector<std::string> popisky;
+    };
+    const Pripad pripady[] = {
+        {Rada::E48, "123.45", kVsechny, false, 0, 0, {"   16.9", "   16.9", "    115", "  123.45", "   0.00%"}},
+        {Rada::E96, "10.2", kJenR1, false, 0, 0, {"   10.2", "∞", "0", "   10.20", "+   0.00%"}},
+        {Rada::E96, "10,5", kJenR1, true, 3, 2, {"   10.7", "∞", "0", "   10.70", "+   1.87%"}},
+        {Rada::E48, "1", kJenR1, true, 1, 1, {"   1.05", "∞", "0", "    1.05", "+   4.76%"}},
+        {Rada::E24, "1000", kR1R2, true, 1, 4, {"    1.1 k", "     11 k", "0", "    1.00 k", "   0.00%"}},
+        {Rada::E6, "4700", kJenR3, true, 5, 4, {"∞", "∞", "    3.3 k", "    3.30 k", "-  29.79%"}},
+        {Rada::E12, "100", kVsechny, true, 1, 3, {"    120", "    330", "     12", "  100.00", "   0.00%"}},
+    };
+    for (const Pripad& p : pripady) {
+        ZaznamOkoli okoli;
+        std::string text = p.text;
+        const VysledekHledani v = PrikazHledani(text, p.odpory, okoli, {p.rada, false});
+        const std::string otazka = "info?:" + ZpravaHodnotaVRade(p.rada);
+        EXPECT_EQ(std::count(okoli.udalosti.begin(), okoli.udalosti.end(), otazka), p.otazka ? 1 : 0) << p.text;
+        EXPECT_EQ(v.RadaHledani, p.rada);
+        EXPECT_EQ(v.VyloucenyIndex, p.index) << p.text;
+        EXPECT_EQ(v.VyloucenaDekada, p.dekada) << p.text;
+        ASSERT_TRUE(v.Hledano) << p.text;
+        EXPECT_EQ((std::vector<std::string>{v.R1.Text, v.R2.Text, v.R3.Text, v.Celkem, v.Odchylka}), p.popisky)
+            << p.text;
+        EXPECT_EQ(okoli.hlaseni, 0);
+        EXPECT_GE(okoli.hlaseniPodilu, 100);
+        EXPECT_EQ(okoli.posledniPromile, kCelyPrubeh);
+        EXPECT_EQ(okoli.posledniProcenta, "100 %");
+    }
+    EXPECT_EQ(ZpravaHodnotaVRade(Rada::E96),
+              " Hodnota odporu je v řadě E96, mám přesto počítat s vyloučením této hodnot z řady E96? ");
+    EXPECT_EQ(ZpravaHodnotaVRade(Rada::E12), kZpravaHodnotaVRade);
+}
+
+// Ten times a typed 1, 1,5 or 2 is whole, and so is ten times a rounded
+// 1.05, 1.47, 1.54 or 1.96; the three-digit series are compared at a hundred,
+// so that only their own values bring the question, once.
+TEST(PrikazHledani, TheQuestionInTheThreeDigitSeriesComesOnlyForTheirOwnValues) {
+    struct Pripad {
+        Rada rada;
+        const char* text;
+        int otazek;
+    };
+    const Pripad pripady[] = {
+        {Rada::E48, "1", 1},     {Rada::E48, "1,5", 0},  {Rada::E48, "2", 0},      {Rada::E96, "1,5", 1},
+        {Rada::E96, "1,05", 0},  {Rada::E96, "10,5", 1}, {Rada::E96, "9760000", 1}, {Rada::E48, "9760000", 0},
+        {Rada::E24, "1,5", 1},   {Rada::E24, "1,1", 0},  {Rada::E6, "1,5", 1},      {Rada::E6, "12", 0},
+    };
+    for (const Pripad& p : pripady) {
+        ZaznamOkoli okoli;
+        okoli.odpoved = Odpoved::Ne;
+        std::string text = p.text;
+        PrikazHledani(text, kVsechny, okoli, {p.rada, false});
+        const std::string otazka = "info?:" + ZpravaHodnotaVRade(p.rada);
+        EXPECT_EQ(std::count(okoli.udalosti.begin(), okoli.udalosti.end(), otazka), p.otazek)
+            << Popis(p.rada).nazev << " " << p.text;
     }
 }
 
