@@ -99,7 +99,11 @@ void DekoderBarev::PusteniNaToleranci(Barva barva) {
         textTolerance_ = *text;
         textStavu_ = kStavOK;
     } else {
+        // GCC 12 reports a false overlap in the inlined string copy here (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         textTolerance_ = " ";
+#pragma GCC diagnostic pop
         textStavu_ = kStavOdmitnuto;
     }
 }

@@ -42,7 +42,11 @@ std::string FormatReal(Real6 hodnota, int sirka, int desetinna) {
     if (nahoru) PrictiJednicku(cislice);
     std::string text = zaporne ? "-" : "";
     text += cislice.substr(0, cislice.size() - pocet);
+    // GCC 12 reports a false overlap in the inlined string copy here (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     if (desetinna > 0) text += "." + cislice.substr(cislice.size() - pocet);
+#pragma GCC diagnostic pop
     if (text.size() < static_cast<std::size_t>(sirka)) text.insert(0, sirka - text.size(), ' ');
     return text;
 }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of every page of the main window in a virtual X server, as a
 # person sees them; into the folder given (build/screenshots by default).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a fresh Debian 12 machine lacks to build and test Trivalo.
 # Quick when everything is there already: it only asks dpkg. Arguments name
 # further packages to install.
@@ -14,6 +15,7 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core   # Arial-compatible faces, Ω and ∞
   xvfb xauth                        # window tests in a real X server
   help2man dpkg-dev file            # the manual page and the Debian package
+  lintian                           # Debian's check of the package
   desktop-file-utils appstream      # checks of the desktop entry and metadata
   "$@"                              # whatever the caller needs besides
 )

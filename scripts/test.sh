@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Trivalo and runs all its tests: the normal build (the windows both
 # offscreen and in a virtual X server), then the engine and the command line
-# again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer. Any compiler
+# warning stops it; the Debian package is built and checked with lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh
+scripts/build.sh -DTRIVALO_WERROR=ON
 (cd build && ctest --output-on-failure -j "$(nproc)")
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIVALO_SANITIZE=ON -DTRIVALO_WINDOWS=OFF \

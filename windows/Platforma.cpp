@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Platforma.h"
 
 #include "Umisteni.h"
@@ -6,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QAudioDevice>
 #include <QLibraryInfo>
@@ -27,6 +29,8 @@ QString ZUtf8(std::string_view text) {
 
 void PripravAplikaci(QApplication& aplikace) {
     aplikace.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Every window without an icon of its own shows the program's.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Trivalo.svg")));
     auto* preklad = new QTranslator(&aplikace);
     if (preklad->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The little the windows need of the desktop beyond Qt's widgets: message
 // boxes, status-bar panels, labels that keep their right edge, the progress
 // bar's empty position, the general error handler and the finishing sound.
@@ -33,7 +34,8 @@ Formular* SestavFormular(Okno* okno) {
 // The engine's UTF-8 texts as Qt's.
 QString ZUtf8(std::string_view text);
 
-// Loads Qt's own Czech texts ("Ano", "Ne", ...) and sets the program's look.
+// Loads Qt's own Czech texts ("Ano", "Ne", ...) and sets the program's look
+// and its icon for every window.
 void PripravAplikaci(QApplication& aplikace);
 
 // A modal message box of the given kind; "\r" in the text breaks the line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program block: prepares the application, creates the windows and runs
 // the event loop until the main window is closed.
 #include "Platforma.h"
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     // The task bar's name for the program; the main window keeps its own caption.
     QApplication::setApplicationName(QStringLiteral("Dodidu"));
     QApplication::setApplicationVersion(QStringLiteral(TRIVALO_VERZE));
-    QGuiApplication::setDesktopFileName(QStringLiteral("cz.trivalo.Trivalo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.trivalo.trivalo"));
     trivalo::platforma::PripravAplikaci(aplikace);
 
     // The three windows live to the end; closing the main window ends the

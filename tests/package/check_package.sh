@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build folder given and checks what it
-# holds and what it depends on.
+# holds and what it depends on, and that lintian finds nothing to report.
 set -euo pipefail
 build=$1
 out="$build/package"
@@ -12,11 +13,12 @@ failed=0
 fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
 files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for f in ./usr/bin/trivalo ./usr/bin/trivalo-cli ./usr/share/trivalo/Hotovo.wav \
-         ./usr/share/applications/cz.trivalo.Trivalo.desktop \
-         ./usr/share/metainfo/cz.trivalo.Trivalo.metainfo.xml \
-         ./usr/share/icons/hicolor/32x32/apps/cz.trivalo.Trivalo.png \
-         ./usr/share/icons/hicolor/scalable/apps/cz.trivalo.Trivalo.svg \
-         ./usr/share/man/man1/trivalo-cli.1.gz; do
+         ./usr/share/applications/cz.trivalo.trivalo.desktop \
+         ./usr/share/metainfo/cz.trivalo.trivalo.metainfo.xml \
+         ./usr/share/icons/hicolor/32x32/apps/cz.trivalo.trivalo.png \
+         ./usr/share/icons/hicolor/scalable/apps/cz.trivalo.trivalo.svg \
+         ./usr/share/man/man1/trivalo.1.gz ./usr/share/man/man1/trivalo-cli.1.gz \
+         ./usr/share/doc/trivalo/copyright ./usr/share/doc/trivalo/changelog.gz; do
   grep -qx -- "$f" <<<"$files" || fail "the package lacks $f"
 done
 outside=$(grep -v -e '^\./usr/' -e '^\./$' <<<"$files" || true)
@@ -33,5 +35,12 @@ done
 [[ -z $(dpkg-deb -I "$deb" | grep -E 'postinst|preinst|postrm|prerm' || true) ]] ||
   fail "maintainer scripts in the package"
 
-echo "package $deb: $(wc -l <<<"$files") entries; Depends: $depends"
+# Debian's own check: no error, no warning, nothing at all to report.
+allow_root=()
+((EUID != 0)) || allow_root=(--allow-root)
+report=$(lintian "${allow_root[@]}" "$deb" 2>&1) || true
+[[ -z $report ]] || fail "lintian reports:"$'\n'"$report"
+
+echo "package $deb: $(wc -l <<<"$files") entries, installed size $(dpkg-deb -f "$deb" Installed-Size) KiB;" \
+  "Depends: $depends"
 ((failed == 0))

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the message boxes that a test expects, in order, and records any
 // box that it did not expect (closing it, so that no test hangs on it).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes screenshots as the X server shows them: the main window's search page
 // after a search for 123.45 and every other page, the decoder after red,
 // orange, violet, black and brown, and the chart window at 1000 x 700.
