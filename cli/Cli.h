@@ -13,6 +13,7 @@ inline constexpr int kChybaVolani = 2;    // usage error
 inline constexpr int kChybaPrikazu = 3;   // the command ended in an error
 
 // Runs the command line argv[1 .. argc - 1]; argv[0] names the program.
-int SpustCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// `in` is read only by search --batch.
+int SpustCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace trivalo::cli

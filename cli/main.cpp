@@ -3,5 +3,5 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    return trivalo::cli::SpustCli(argc, argv, std::cout, std::cerr);
+    return trivalo::cli::SpustCli(argc, argv, std::cin, std::cout, std::cerr);
 }

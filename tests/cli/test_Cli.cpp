@@ -1,8 +1,10 @@
 #include "Cli.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,18 +12,28 @@
 namespace trivalo::cli {
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 struct Beh {
     int kod;
     std::string out, err;
 };
 
-Beh Spust(std::vector<std::string> argumenty) {
+Beh Spust(std::vector<std::string> argumenty, const std::string& vstup = "") {
     argumenty.insert(argumenty.begin(), "trivalo-cli");
     std::vector<const char*> argv;
     for (const auto& a : argumenty) argv.push_back(a.c_str());
+    std::istringstream in(vstup);
     std::ostringstream out, err;
-    const int kod = SpustCli(static_cast<int>(argv.size()), argv.data(), out, err);
+    const int kod = SpustCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
     return {kod, out.str(), err.str()};
+}
+
+std::vector<std::string> Radky(const std::string& text) {
+    std::vector<std::string> radky;
+    std::istringstream in(text);
+    for (std::string radek; std::getline(in, radek);) radky.push_back(radek);
+    return radky;
 }
 
 TEST(Cli, SearchPrintsTheResultCaptions) {
@@ -59,7 +71,12 @@ TEST(Cli, ExitStatusTellsHowTheCommandEnded) {
         {{"search", "1e39"}, kChybaPrikazu, "error: Přetečení"},
         {{"search", "-100"}, kZastaveno, "warning:"},  // a negative number is no option
         {{"search", "-abc"}, kChybaVolani, ""},
-        {{"search"}, kChybaVolani, "TEXT"},
+        {{"search"}, kChybaVolani, "goes after \"--\""},
+        {{"search", "100", "--series", "E10"}, kChybaVolani, "E10"},
+        {{"search", "100", "--top", "51"}, kChybaVolani, "51"},
+        {{"search", "100", "--top", "0"}, kChybaVolani, "0"},
+        {{"search", "100", "--batch"}, kChybaVolani, "each line"},
+        {{"search", "--batch", "--series", "E6"}, kChybaVolani, "each line"},
         {{"search", "100", "--answer", "maybe"}, kChybaVolani, "maybe"},
         {{}, kChybaVolani, ""},
         {{"unknown"}, kChybaVolani, ""},
@@ -69,6 +86,110 @@ TEST(Cli, ExitStatusTellsHowTheCommandEnded) {
         EXPECT_EQ(b.kod, p.kod) << b.err;
         EXPECT_NE(b.err.find(p.vErr), std::string::npos) << b.err;
     }
+}
+
+TEST(Cli, SearchInAnotherSeriesWithAlternativesAndColourCodes) {
+    const Beh b = Spust({"search", "123,45", "--series", "e48", "--top", "3", "--bands"});
+    EXPECT_EQ(b.kod, kHledano) << b.err;
+    const std::vector<std::string> radky = Radky(b.out);
+    const std::vector<std::string> ocekavane = {
+        "R1:    16.9",
+        "R2:    16.9",
+        "R3:     115",
+        "total:   123.45",
+        "deviation:    0.00%",
+        "R1 bands: Hnědá Modrá Bílá Zlatá Červená",
+        "R2 bands: Hnědá Modrá Bílá Zlatá Červená",
+        "R3 bands: Hnědá Hnědá Zelená Černá Červená",
+        " #        R1        R2        R3      total  deviation",
+        " 1      16.9      16.9       115     123.45      0.00%",
+    };
+    ASSERT_EQ(radky.size(), ocekavane.size() + 2) << b.out;
+    EXPECT_EQ(std::vector<std::string>(radky.begin(), radky.begin() + 10), ocekavane);
+
+    // E6 to E24 values get the four-band form too; a resistor that takes no part gets no colours.
+    const Beh e24 = Spust({"search", "4700", "--series", "E24", "--no-r1", "--no-r2", "--answer", "no", "--bands"});
+    EXPECT_EQ(e24.kod, kZastaveno);
+    const Beh e12 = Spust({"search", "4700", "--no-r1", "--no-r2", "--bands"});
+    EXPECT_EQ(Radky(e12.out),
+              (std::vector<std::string>{"R1: ∞", "R2: ∞", "R3:     5.6 k", "total:     5.60 k",
+                                        "deviation: +  16.07%", "R3 bands: Zelená Modrá Černá Hnědá Stříbrná",
+                                        "R3 four bands: Zelená Modrá Červená Stříbrná"}));
+}
+
+TEST(Cli, AlternativesInTheJsonStartWithTheResult) {
+    const Beh b = Spust({"search", "1000", "--series", "E96", "--no-r3", "--top", "50", "--bands", "--json"});
+    EXPECT_EQ(b.kod, kHledano) << b.err;
+    const Json json = Json::parse(b.out);
+    EXPECT_EQ(json["series"], "E96");
+    EXPECT_EQ(json["excluded"], Json::parse("[1, 4]"));
+    EXPECT_EQ(json["r1"]["bands"]["five"][0], Json::parse(R"({"index": 1, "name": "Hnědá"})"));
+    EXPECT_FALSE(json["r1"]["bands"].contains("four"));  // no four-band form for E96
+    EXPECT_FALSE(json["r3"].contains("bands"));          // R3 takes no part
+
+    const Json& alternativy = json["alternatives"];
+    ASSERT_EQ(alternativy.size(), 50U);
+    for (const char* klic : {"r1", "r2", "r3", "total", "deviation", "odchylka"})
+        EXPECT_EQ(alternativy[0][klic], json[klic]) << klic;
+    // By deviation, each circuit once (R1 || R2 either way round).
+    long double predchozi = 0;
+    std::set<std::pair<std::string, std::string>> obvody;
+    for (const Json& a : alternativy) {
+        const long double odchylka = std::stold(a["odchylka"].get<std::string>());
+        EXPECT_GE(odchylka, predchozi);
+        predchozi = odchylka;
+        std::string r1 = a["r1"]["caption"], r2 = a["r2"]["caption"];
+        if (r2 < r1) std::swap(r1, r2);
+        EXPECT_TRUE(obvody.insert({r1, r2}).second) << r1 << " || " << r2;
+    }
+}
+
+// Each line of a batch prints the very object that the same request prints
+// on the command line with --json, on one line; a bad line its own error.
+TEST(Cli, BatchAnswersEveryLineAsTheCommandLineWould) {
+    const std::vector<std::string> pozadavky = {
+        "100 --series E96 --top 2",
+        "123,45",
+        "abc",
+        "100 --answer no",
+        "4700 --no-r1 --no-r2 --series E6 --bands",
+        "-- -5",
+        "\"1 000\"",
+        "7 --no-r1 --one-decade --series e24 --json",
+    };
+    std::string vstup;
+    for (const auto& p : pozadavky) vstup += p + "\n";
+    vstup += "--bogus\n\n1e39\n";
+    const Beh b = Spust({"search", "--batch"}, vstup);
+    EXPECT_EQ(b.err, "");
+    EXPECT_EQ(b.kod, kChybaPrikazu);  // the highest status: 1e39 ends in an error
+    const std::vector<std::string> radky = Radky(b.out);
+    ASSERT_EQ(radky.size(), pozadavky.size() + 3);
+
+    const std::vector<std::vector<std::string>> argumenty = {
+        {"100", "--series", "E96", "--top", "2"},
+        {"123,45"},
+        {"abc"},
+        {"100", "--answer", "no"},
+        {"4700", "--no-r1", "--no-r2", "--series", "E6", "--bands"},
+        {"--", "-5"},
+        {"1 000"},
+        {"7", "--no-r1", "--one-decade", "--series", "e24"},
+    };
+    for (std::size_t i = 0; i < argumenty.size(); ++i) {
+        std::vector<std::string> jednotlive = {"search", "--json"};
+        jednotlive.insert(jednotlive.end(), argumenty[i].begin(), argumenty[i].end());
+        const Beh samostatne = Spust(jednotlive);
+        ASSERT_FALSE(samostatne.out.empty()) << pozadavky[i];
+        // The same object, keys in the same order, printed on one line.
+        EXPECT_EQ(radky[i], Json::parse(samostatne.out).dump()) << pozadavky[i];
+    }
+    EXPECT_EQ(radky[8], R"({"request":"--bogus","error":"The following argument was not expected: --bogus"})");
+    EXPECT_NE(radky[9].find(R"("error":"TEXT is required)"), std::string::npos) << radky[9];
+    EXPECT_NE(radky[10].find(R"("error":"Přetečení)"), std::string::npos) << radky[10];
+
+    EXPECT_EQ(Spust({"search", "--batch"}, "100\n12\n").kod, kHledano);
+    EXPECT_EQ(Spust({"search", "--batch"}, "").out, "");
 }
 
 TEST(Cli, OneResistorTicksSingleDecadeInTheJson) {
