@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's searches against the literal loop. The E12 search that
 // reports every combination, full and single-decade, with a progress callback
 // that does what a caller's cheapest one does; the search over any series

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's speed, in an X server (bench/okno.sh starts one):
 //  - with --start: creates and shows the main window as the program does and
 //    exits once it is on the screen; timed from outside, start-up as a whole;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window's speed and memory in a virtual X server: start-up to the
 # window shown (whole process, median of runs, with its peak memory), then a
 # click on "Vyhledat odpory" to the result shown (Google Benchmark).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // trivalo-cli: the search command, the colour decoder and the series tables
 // from the command line, running the same engine as the windows.
 #pragma once

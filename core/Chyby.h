@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Errors that the program's arithmetic raises instead of going on with a wrong
 // value. Nothing in the engine catches them: the handler that started the work
 // ends, and the application's general error handler reports the text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a five-band resistor code: three digits, a multiplier and a
 // tolerance, each band taking a colour dropped on it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resistances and deviations as the windows show them: fixed-point text with
 // "." as the decimal separator, right-aligned with leading spaces, and a kilo-
 // or mega-ohm step. The texts hold no unit sign.

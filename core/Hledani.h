@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The combination search: which E12 resistors, R1 in parallel with R2 and R3
 // in series with the pair, come closest to a requested resistance.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search command behind the button "Vyhledat odpory": it reads the typed
 // resistance, checks it, offers to leave out an E12 value that was asked for
 // exactly, checks the chosen resistors, runs the search with progress reports

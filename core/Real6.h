@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number model: the 6-byte real in which every table and every stored
 // intermediate value is held, and the rounding steps of the program.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The combination search over any series, E6 to E96, without visiting every
 // combination. It returns exactly what the loop of NajdiKombinaci returns
 // when that loop runs over the series' candidates (OdporRady): the first

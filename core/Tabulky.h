@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The constant tables of preferred values (IEC 60063) and the decade
 // multipliers, each indexed from 1 as the program uses them, and the text
 // that the series pages show for an entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window stands when it is centred on the screen.
 #pragma once
 

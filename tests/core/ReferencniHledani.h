@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain, literal versions of the store and of the search loop, written
 // straight from the rules with nothing precomputed or skipped. The engine's
 // fast versions must agree with them bit for bit.

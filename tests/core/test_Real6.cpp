@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Chyby.h"
 #include "ReferencniHledani.h"
 #include "Real6.h"

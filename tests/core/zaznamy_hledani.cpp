@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints ZaznamyHledani.inc: full searches in E48 and E96 run by the literal
 // loop, which takes seconds to a minute each, for the engine's tests to check
 // against. Run it again after a change of the rules:
@@ -28,6 +29,7 @@ int main() {
         {Rada::E96, "1000", 1000, true, false, true, 1, 4},
         {Rada::E96, "2", 2, true, true, false, 0, 0},
     };
+    std::printf("// SPDX-License-Identifier: GPL-3.0-or-later\n");
     std::printf("// Written by trivalo_zaznamy_hledani from the literal search loop.\n");
     std::printf("const Zaznam kZaznamy[] = {\n");
     for (const Pozadavek& p : pozadavky) {
