@@ -130,11 +130,15 @@ public:
         // is strict.
         hodnota_.resize(static_cast<std::size_t>(N_ * kDekad));
         prevracena_.resize(hodnota_.size());
+        hodnotaD_.resize(hodnota_.size());
+        prevracenaD_.resize(hodnota_.size());
         for (int d = 1; d <= kDekad; ++d)
             for (int i = 1; i <= N_; ++i) {
                 const std::size_t k = Misto(i, d);
                 hodnota_[k] = OdporRady(rada, i, d);
                 prevracena_[k] = 1 / hodnota_[k];
+                hodnotaD_[k] = static_cast<double>(hodnota_[k]);
+                prevracenaD_[k] = 1 / hodnotaD_[k];
             }
         PostavKose();
     }
@@ -191,6 +195,11 @@ private:
     void ParalelniCast(int i1, int d1, int i2, int d2) {
         const std::size_t k1 = Misto(i1, d1);
         const std::size_t k2 = Misto(i2, d2);
+        // R3 from its candidates: all of them, or those of R1's decade.
+        const std::size_t od = z_.JednaDekada ? Misto(1, d1) : 0;
+        const std::size_t po = z_.JednaDekada ? Misto(N_, d1) + 1 : hodnota_.size();
+        if (z_.PouzitR1 && z_.PouzitR2 && z_.PouzitR3 && ZadnyNeprojde(k1, k2, od, po)) return;
+
         Real6 P;
         if (z_.PouzitR1 && z_.PouzitR2)
             P = Real6::Uloz(1 / (prevracena_[k2] + prevracena_[k1]));
@@ -210,14 +219,27 @@ private:
             return;
         }
 
-        // R3 from its candidates: all of them, or those of R1's decade.
-        const std::size_t od = z_.JednaDekada ? Misto(1, d1) : 0;
-        const std::size_t po = z_.JednaDekada ? Misto(N_, d1) + 1 : hodnota_.size();
         const std::size_t delitko = PrvniNadG(p, od, po);
         for (std::size_t k = delitko; k-- > od;)  // totals up to G, downward
             if (!ZkusSoucet(i1, d1, i2, d2, IndexNa(k), DekadaNa(k), p + hodnota_[k])) break;
         for (std::size_t k = delitko; k < po; ++k)  // totals above G, upward
             if (!ZkusSoucet(i1, d1, i2, d2, IndexNa(k), DekadaNa(k), p + hodnota_[k])) break;
+    }
+
+    // Whether every total of the pair (k1, k2) with an R3 from [od, po) is
+    // among those known to fail, so that the exact parallel part need not be
+    // formed at all. Judged in double precision: the sums there differ from
+    // the working sums by less than 2e-12 of their size (the store of P
+    // dominates), far within the margin. For any place k, the sums below k
+    // are at most the one at k - 1 and those from k on at least the one at k,
+    // so two sums decide; the bucket table only makes the verdict likely.
+    bool ZadnyNeprojde(std::size_t k1, std::size_t k2, std::size_t od, std::size_t po) const {
+        constexpr double kRezerva = 1e-9;
+        const double p = 1 / (prevracenaD_[k2] + prevracenaD_[k1]);
+        const std::size_t k = std::clamp(PrvniAspon(static_cast<double>(z_.PozadovanyOdpor.JakoDouble()) - p), od, po);
+        const double pod = static_cast<double>(neprosloPod_) * (1 - kRezerva);
+        const double nad = static_cast<double>(neprosloNad_) * (1 + kRezerva);
+        return (k == od || p + hodnotaD_[k - 1] <= pod) && (k == po || p + hodnotaD_[k] >= nad);
     }
 
     // The first candidate k in [od, po) whose total with P stores above G. The
@@ -284,6 +306,7 @@ private:
     long double prahNad_;
     std::vector<long double> hodnota_;
     std::vector<long double> prevracena_;
+    std::vector<double> hodnotaD_, prevracenaD_;  // the same in double precision, for ZadnyNeprojde
     std::vector<std::size_t> kose_;  // bucket -> the first candidate in or above it
     long double neprosloNad_ = std::numeric_limits<long double>::infinity();   // a total above G that failed
     long double neprosloPod_ = -std::numeric_limits<long double>::infinity();  // a total up to G that failed

@@ -82,7 +82,7 @@ TEST(Formatovani, ThreeDigitTextsKeepTheThirdDigit) {
         for (int d = 1; d <= 7; ++d) {
             const std::size_t cele = static_cast<std::size_t>((d - 1) % 3 + 1);
             std::string text = cislice.substr(0, cele);
-            if (cele < 3) text += "." + cislice.substr(cele);
+            if (cele < 3) text.append(".").append(cislice, cele);
             text.insert(0, 7 - text.size(), ' ');
             text += d <= 3 ? "" : d <= 6 ? " k" : " M";
             EXPECT_EQ(FormatOdporTriCislice(Real6::Uloz(OdporRady(Rada::E96, i, d))), text) << i << " " << d;
