@@ -3,13 +3,15 @@
 //  - with --start: creates and shows the main window as the program does and
 //    exits once it is on the screen; timed from outside, start-up as a whole;
 //  - otherwise: a click on "Vyhledat odpory" to the result painted, for a full
-//    search over all decades with its progress display.
+//    search over all decades with its progress display, in E12 (every
+//    combination reported) and in E96 (the fast search), side by side.
 #include "Platforma.h"
 #include "UOdpory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,16 +27,19 @@ std::unique_ptr<TForm1> okno;
 void KliknutiNaVyhledat(benchmark::State& state) {
     auto* edit = okno->findChild<QLineEdit*>(QStringLiteral("OdporEdit"));
     auto* tlacitko = okno->findChild<QPushButton*>(QStringLiteral("VypocetButton"));
-    edit->setText(QStringLiteral("123.45"));  // no question comes for it
+    auto* rada = okno->findChild<QComboBox*>(QStringLiteral("ExxComboBox"));
+    rada->setCurrentIndex(static_cast<int>(state.range(0)));
+    edit->setText(QStringLiteral("123.45"));  // no question comes for it in any series
     for (auto _ : state) {
         QTest::mouseClick(tlacitko, Qt::LeftButton);
         QCoreApplication::processEvents();  // the result painted
     }
     if (okno->findChild<QLabel*>(QStringLiteral("OdporVysLabel"))->text() != QStringLiteral("  123.45"))
         state.SkipWithError("the search did not run");
-    state.SetLabel("full search, 321048 combinations, progress shown");
+    state.SetLabel(state.range(0) == 1 ? "E12, 321048 combinations, each reported"
+                                       : "E96, 153312768 combinations, fast search, progress in thousandths");
 }
-BENCHMARK(KliknutiNaVyhledat)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(KliknutiNaVyhledat)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "UOdpory.h"
 
+#include "Chyby.h"
 #include "Tabulky.h"
 #include "UBarvy.h"
 #include "UBarvy2.h"
@@ -22,6 +23,9 @@ const QString kStrankaVypocet = QStringLiteral("Výpočet");
 constexpr int kPanelStav = 0;
 constexpr int kPanelProcenta = 1;
 constexpr int kPanelPrazdny = 2;
+constexpr int kPanelRada = 3;
+constexpr int kPrvniPozice = 12;  // the progress bar's range
+constexpr int kPosledniPozice = 156;
 
 }  // namespace
 
@@ -48,6 +52,7 @@ void TForm1::PropojObsluhy() {
     connect(ui->DekadaCheckBox, &QCheckBox::toggled, this, obsluha(&TForm1::DekadaCheckBoxClick));
     connect(ui->NavrchuCheckBox, &QCheckBox::toggled, this, obsluha(&TForm1::NavrchuCheckBoxClick));
     connect(ui->ExxComboBox, &QComboBox::activated, this, obsluha(&TForm1::ExxComboBoxChange));
+    connect(ui->ExxComboBox, &QComboBox::currentIndexChanged, this, &TForm1::UkazZvolenouRadu);
     connect(ui->R1CheckBox, &QCheckBox::toggled, this, obsluha(&TForm1::R1CheckBoxClick));
     connect(ui->R2CheckBox, &QCheckBox::toggled, this, obsluha(&TForm1::R2CheckBoxClick));
     connect(ui->R3CheckBox, &QCheckBox::toggled, this, obsluha(&TForm1::R3CheckBoxClick));
@@ -129,13 +134,29 @@ void TForm1::DekadaCheckBoxClick() {
     FokusDoEditu();
 }
 
+// The series list keeps its choice: it chooses the series of the next search.
 void TForm1::NavrchuCheckBoxClick() {
     if (QWindow* okno = windowHandle()) okno->setFlag(Qt::WindowStaysOnTopHint, ui->NavrchuCheckBox->isChecked());
     FokusDoEditu();
-    ui->ExxComboBox->setCurrentIndex(kRadaE12);
 }
 
 void TForm1::ExxComboBoxChange() { FokusDoEditu(); }
+
+// The list holds the series in the order of VsechnyRady, "Řada E6" first.
+Rada TForm1::ZvolenaRada() const {
+    const int poradi = ui->ExxComboBox->currentIndex();
+    const auto& rady = VsechnyRady();
+    if (poradi < 0 || poradi >= static_cast<int>(rady.size())) throw ChybaRozsahu();
+    return rady[static_cast<std::size_t>(poradi)].rada;
+}
+
+// The last status panel names the series that the next search will use.
+void TForm1::UkazZvolenouRadu() {
+    platforma::ObsluhaUdalosti(this, [this] {
+        StatusBar1.NastavText(kPanelRada, QStringLiteral("Kombinace z řady ") +
+                                              platforma::ZUtf8(Popis(ZvolenaRada()).nazev));
+    });
+}
 void TForm1::R1CheckBoxClick() { FokusDoEditu(); }
 void TForm1::R2CheckBoxClick() { FokusDoEditu(); }
 void TForm1::R3CheckBoxClick() { FokusDoEditu(); }
@@ -160,7 +181,7 @@ void TForm1::VypocetButtonClick() {
     FokusDoEditu();
     const PouziteOdpory odpory{ui->R1CheckBox->isChecked(), ui->R2CheckBox->isChecked(),
                                ui->R3CheckBox->isChecked()};
-    const VysledekHledani vysledek = PrikazHledani(OdporText, odpory, *this);
+    const VysledekHledani vysledek = PrikazHledani(OdporText, odpory, *this, {ZvolenaRada(), true});
     if (vysledek.Hledano) ZobrazVysledek(vysledek);
 }
 
@@ -181,10 +202,21 @@ void TForm1::HledaniZacina(std::string_view stav, std::string_view procenta) {
 }
 
 // Called after each of up to 321 048 combinations: the bar repaints itself when
-// its position shows differently, the status bar when its text changes. The
-// per-cent text is plain ASCII, compared without making a string of it.
+// its position shows differently, the status bar when its text changes.
 void TForm1::PrubehHledani(int pozice, std::string_view procenta) {
     platforma::NastavPozici(ui->VypocetProgressBar, pozice);
+    UkazProcenta(procenta);
+}
+
+// The other series report thousandths, spread over the same bar.
+void TForm1::PrubehPodilu(int promile, std::string_view procenta) {
+    platforma::NastavPozici(ui->VypocetProgressBar,
+                            kPrvniPozice + promile * (kPosledniPozice - kPrvniPozice) / kCelyPrubeh);
+    UkazProcenta(procenta);
+}
+
+// The per-cent text is plain ASCII, compared without making a string of it.
+void TForm1::UkazProcenta(std::string_view procenta) {
     const QLatin1String text(procenta.data(), static_cast<qsizetype>(procenta.size()));
     if (StatusBar1.Text(kPanelProcenta) != text) {
         StatusBar1.NastavText(kPanelProcenta, text);

@@ -61,11 +61,15 @@ private:
     bool StavJedneDekady() const override;
     void HledaniZacina(std::string_view stav, std::string_view procenta) override;
     void PrubehHledani(int pozice, std::string_view procenta) override;
+    void PrubehPodilu(int promile, std::string_view procenta) override;
     void HledaniSkoncilo(std::string_view stav, std::string_view procenta) override;
 
     void PropojObsluhy();
     void VyplnMrizky();
     void FokusDoEditu();
+    trivalo::Rada ZvolenaRada() const;
+    void UkazZvolenouRadu();
+    void UkazProcenta(std::string_view procenta);
     void ZobrazVysledek(const trivalo::VysledekHledani& vysledek);
     void ZmenaOknaSFokusem(QWindow* okno);
 

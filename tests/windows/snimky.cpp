@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes screenshots as the X server shows them: the main window's search page
-// after a search for 123.45 and every other page, the decoder after red,
+// after a search for 123.45 in E12 and in E96 and every other page, the decoder after red,
 // orange, violet, black and brown, and the chart window at 1000 x 700.
 // Run it in an X server (scripts/screenshots.sh starts one); the pictures go
 // to the folder given as the first argument.
@@ -10,6 +10,7 @@
 #include "UOdpory.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,11 @@ int main(int argc, char** argv) {
     QTest::keyClicks(edit, QStringLiteral("123.45"));
     QTest::mouseClick(okno.findChild<QPushButton*>(QStringLiteral("VypocetButton")), Qt::LeftButton);
     bool ulozeno = snimek(QStringLiteral("vypocet"));
+
+    // The same request in E96, chosen in the series list.
+    okno.findChild<QComboBox*>(QStringLiteral("ExxComboBox"))->setCurrentIndex(4);
+    QTest::mouseClick(okno.findChild<QPushButton*>(QStringLiteral("VypocetButton")), Qt::LeftButton);
+    ulozeno &= snimek(QStringLiteral("vypocet-e96"));
 
     auto* stranky = okno.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     for (int i = 1; i < stranky->count(); ++i) {

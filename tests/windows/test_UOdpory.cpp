@@ -144,7 +144,7 @@ private slots:
         const auto* oProgramu = Prvek<QListWidget>("OProgramuListBox");
         QCOMPARE(oProgramu->count(), 21);
         QCOMPARE(oProgramu->item(10)->text(), QStringLiteral(" V záložce \"barvy\" si můžete najít barevné označení"));
-        QCOMPARE(oProgramu->item(20)->text(), QStringLiteral(" Ještě něco: Zatím funguje jen vyhledání v řadě E12."));
+        QCOMPARE(oProgramu->item(20)->text(), QStringLiteral(" Ještě něco: Vyhledávat lze ve všech řadách E6 až E96."));
     }
 
     void searchShowsTheResultAndTheFinishedState() {
@@ -259,20 +259,67 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Edit());
     }
 
-    void choosingASeriesOnlyMovesTheFocusAndStayOnTopShowsE12Again() {
+    void theSeriesListKeepsItsChoiceAndNamesItInTheStatusBar() {
         auto* rada = Prvek<QComboBox>("ExxComboBox");
+        QCOMPARE(Panel(3), QStringLiteral("Kombinace z řady E12"));
         rada->setFocus();
         QTest::keyClick(rada, Qt::Key_Down);
+        QCOMPARE(Panel(3), QStringLiteral("Kombinace z řady E24"));
         QTest::keyClick(rada, Qt::Key_Down);
         QCOMPARE(rada->currentText(), QStringLiteral("Řada E48"));
+        QCOMPARE(Panel(3), QStringLiteral("Kombinace z řady E48"));
         QCOMPARE(QApplication::focusWidget(), Edit());
 
+        // Stay-on-top leaves the series alone.
         QTest::mouseClick(Prvek<QCheckBox>("NavrchuCheckBox"), Qt::LeftButton);
-        QCOMPARE(rada->currentText(), QStringLiteral("Řada E12"));
+        QCOMPARE(rada->currentText(), QStringLiteral("Řada E48"));
+        QCOMPARE(Panel(3), QStringLiteral("Kombinace z řady E48"));
         QVERIFY(okno->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(QApplication::focusWidget(), Edit());
         QTest::mouseClick(Prvek<QCheckBox>("NavrchuCheckBox"), Qt::LeftButton);
         QVERIFY(!okno->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(rada->currentText(), QStringLiteral("Řada E48"));
+    }
+
+    // The results of the chosen series, as trivalo-cli search --series gives them.
+    void searchesInTheChosenSeries_data() {
+        QTest::addColumn<int>("rada");  // the list's item
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("odpory");  // bits: R1, R2, R3
+        QTest::addColumn<QStringList>("boxy");
+        QTest::addColumn<QStringList>("vysledek");
+        const QString otazkaE24 = Q(ZpravaHodnotaVRade(Rada::E24));
+        QTest::newRow("E24 1000, R1 a R2") << 2 << "1000" << 3 << QStringList{otazkaE24}
+                                          << QStringList{"    1.1 k", "     11 k", "0", "    1.00 k", "   0.00%"};
+        QTest::newRow("E96 123.45") << 4 << "123.45" << 7 << QStringList{}
+                                    << QStringList{"    124", "    196", "   47.5", "  123.45", "   0.00%"};
+        QTest::newRow("E96 4700, jen R3") << 4 << "4700" << 4 << QStringList{kJeden}
+                                          << QStringList{"∞", "∞", "   4.75 k", "    4.75 k", "+   1.05%"};
+    }
+
+    void searchesInTheChosenSeries() {
+        QFETCH(int, rada);
+        QFETCH(QString, text);
+        QFETCH(int, odpory);
+        QFETCH(QStringList, boxy);
+        QFETCH(QStringList, vysledek);
+        Prvek<QComboBox>("ExxComboBox")->setCurrentIndex(rada);
+        Odpory(odpory & 1, odpory & 2, odpory & 4);
+        for (const QString& box : boxy)
+            zpravy->Ocekavej(QMessageBox::Information, box, box == kJeden ? QMessageBox::Ok : QMessageBox::Yes);
+        ZaznamKresleni procenta;
+        Prvek<QLabel>("StatusBar1Panel1")->installEventFilter(&procenta);
+        Hledej(text);
+        OverZpravy();
+        QCOMPARE(Vysledek(), vysledek);
+        QCOMPARE(Panel(0), QStringLiteral("Mám to!"));
+        QCOMPARE(Panel(1), QStringLiteral("100 %"));
+        // The per-cent text rises through many steps to the end.
+        QVERIFY2(procenta.texty.size() > 20, qPrintable(procenta.texty.join(QLatin1Char(','))));
+        QCOMPARE(procenta.texty.first(), QStringLiteral("0 %"));
+        QCOMPARE(procenta.texty.last(), QStringLiteral("100 %"));
+        const auto* pruh = Prvek<QProgressBar>("VypocetProgressBar");
+        QVERIFY(pruh->value() < pruh->minimum());  // empty again
     }
 
     void tabMovesThroughTheSearchPageInOrder() {
