@@ -82,8 +82,8 @@ private:
     Json zpravy_ = Json::array();
 };
 
-constexpr std::string_view kChybiText =
-    "TEXT is required (a TEXT that begins with \"-\" goes after \"--\", as in trivalo-cli search -- -5)";
+constexpr std::string_view kPomlcka = "a TEXT that begins with \"-\" goes after \"--\", as in trivalo-cli search -- -x";
+const std::string kChybiText = "TEXT is required (" + std::string(kPomlcka) + ")";
 
 struct VolbyHledani {
     std::string text;
@@ -175,7 +175,7 @@ ProvedeneHledani Proved(const VolbyHledani& volby, std::ostream& err) {
     } catch (const ChybaPreteceni& e) {
         h.chyba = e.what();
     }
-    h.kod = !h.chyba.empty() ? kChybaPrikazu : h.v.Hledano ? kHledano : kZastaveno;
+    h.kod = !h.chyba.empty() ? kChybaHledani : h.v.Hledano ? kHledano : kZastaveno;
 
     Json& json = h.json;
     json = {{"input", volby.text}, {"series", Popis(h.rada).nazev}};
@@ -282,7 +282,7 @@ int Davka(std::istream& in, std::ostream& out) {
         int kod = kHledano;
         try {
             radek.parse(text, false);
-            if (radek.count("TEXT") == 0) throw CLI::RequiredError(std::string(kChybiText));
+            if (radek.count("TEXT") == 0) throw CLI::RequiredError(kChybiText);
             volby.json = true;
             const ProvedeneHledani h = Proved(volby, zahozeno);
             out << h.json.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
@@ -383,7 +383,7 @@ int Dekoduj(const std::vector<std::string>& jmena, bool json, std::ostream& out,
             << "tolerance: " << dekoder.TextTolerance() << '\n'
             << "status: " << dekoder.TextStavu() << '\n';
     }
-    return kHledano;
+    return kHotovo;
 }
 
 // ----- series ---------------------------------------------------------------
@@ -398,7 +398,7 @@ int VypisRadu(const std::string& nazev, std::ostream& out) {
     constexpr std::size_t kSloupcu = 6;
     for (std::size_t i = 0; i < texty.size(); ++i)
         out << texty[i] << (i % kSloupcu == kSloupcu - 1 ? "\n" : "  ");
-    return kHledano;
+    return kHotovo;
 }
 
 }  // namespace
@@ -445,11 +445,30 @@ int SpustCli(int argc, const char* const* argv, std::istream& in, std::ostream& 
         ->required()
         ->check(CLI::IsMember({"E6", "E12", "E24", "E48", "E96"}, CLI::ignore_case));
 
+    // A first word that names no command: say which, and what the commands are.
+    constexpr std::string_view kPrikazy = "the commands are search, decode and series (trivalo-cli --help)";
+    if (argc > 1 && argv[1][0] != '-') {
+        const std::string_view slovo = argv[1];
+        if (slovo != "search" && slovo != "decode" && slovo != "series") {
+            err << "unknown command '" << slovo << "': " << kPrikazy << '\n';
+            return kChybaVolani;
+        }
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        const int kod = app.exit(e, out, err);
-        return kod == 0 ? kHledano : kChybaVolani;
+        if (e.get_exit_code() == 0) {  // --help, --version
+            app.exit(e, out, err);
+            return kHotovo;
+        }
+        if (app.get_subcommands().empty() && dynamic_cast<const CLI::RequiredError*>(&e)) {
+            err << "a command is required: " << kPrikazy << '\n';
+        } else if (std::string_view(argv[1]) == "search" && dynamic_cast<const CLI::ExtrasError*>(&e)) {
+            err << e.what() << " (" << kPomlcka << ")\n";
+        } else {
+            app.exit(e, out, err);
+        }
+        return kChybaVolani;
     }
 
     if (search->parsed()) {

@@ -7,11 +7,15 @@
 
 namespace trivalo::cli {
 
-// Exit statuses.
-inline constexpr int kHledano = 0;        // the search ran (or another command succeeded)
-inline constexpr int kZastaveno = 1;      // a check stopped the search
-inline constexpr int kChybaVolani = 2;    // usage error
-inline constexpr int kChybaPrikazu = 3;   // the command ended in an error
+// Exit statuses, by what they mean for each command.
+// search:
+inline constexpr int kHledano = 0;        // the search ran
+inline constexpr int kZastaveno = 1;      // a check stopped it; its message says which
+inline constexpr int kChybaHledani = 3;   // it ended in an error (a text too long, a number too large)
+// decode, series, --help and --version:
+inline constexpr int kHotovo = 0;         // done
+// every command:
+inline constexpr int kChybaVolani = 2;    // usage error: the command line is not one the program takes
 
 // Runs the command line argv[1 .. argc - 1]; argv[0] names the program.
 // `in` is read only by search --batch.

@@ -21,13 +21,6 @@ constexpr int kPosledniPozice = 156;
 
 bool JeCislice(char c) { return c >= '0' && c <= '9'; }
 
-// Characters of a UTF-8 text: every byte that does not continue a character.
-std::size_t PocetZnaku(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-    }));
-}
-
 struct Cteni {
     std::string_view text;
     std::size_t poloha = 0;
@@ -135,6 +128,40 @@ TextyKombinace PopisKombinaci(Rada rada, PouziteOdpory odpory, const Kombinace& 
     else
         t.Odchylka = procenta;
     return t;
+}
+
+std::size_t PocetZnaku(std::string_view text) {
+    std::size_t pocet = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        // The length of the sequence that the first byte opens, and the range
+        // its second byte must lie in (which rules out overlong forms,
+        // surrogates and code points beyond U+10FFFF).
+        std::size_t delka = 0;
+        unsigned char od = 0x80, po = 0xBF;
+        if (b < 0x80) delka = 1;
+        else if (b >= 0xC2 && b <= 0xDF) delka = 2;
+        else if (b == 0xE0) delka = 3, od = 0xA0;
+        else if (b >= 0xE1 && b <= 0xEC) delka = 3;
+        else if (b == 0xED) delka = 3, po = 0x9F;
+        else if (b >= 0xEE && b <= 0xEF) delka = 3;
+        else if (b == 0xF0) delka = 4, od = 0x90;
+        else if (b >= 0xF1 && b <= 0xF3) delka = 4;
+        else if (b == 0xF4) delka = 4, po = 0x8F;
+        ++pocet;  // a character, or one replacement for what is not
+        ++i;
+        if (delka <= 1) continue;
+        // Continuation bytes as far as they fit; a byte that does not fit
+        // ends the broken sequence and starts the next one.
+        for (std::size_t k = 1; k < delka && i < text.size(); ++k, ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (c < od || c > po) break;
+            od = 0x80;
+            po = 0xBF;
+        }
+    }
+    return pocet;
 }
 
 std::optional<long double> PrevedNaCislo(std::string_view text) {

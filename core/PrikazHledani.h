@@ -40,8 +40,15 @@ inline constexpr std::string_view kStavPocitam = "Počítám...";
 inline constexpr std::string_view kStavHotovo = "Mám to!";
 inline constexpr std::string_view kNekonecno = "∞";
 
-// The longest text the command takes; a longer one raises ChybaRozsahu.
+// The longest text the command takes, in characters; a longer one raises
+// ChybaRozsahu.
 inline constexpr std::size_t kNejdelsiText = 255;
+
+// The characters of a UTF-8 text as a reader sees them: each well-formed
+// sequence is one, and so is each broken piece that a reader shows as one
+// replacement character (U+FFFD): a stray byte, or the longest start of a
+// sequence that a byte cuts short.
+std::size_t PocetZnaku(std::string_view text);
 
 // What the command needs of the window around it.
 class OkoliHledani {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Cli.h"
+#include "PrikazHledani.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,6 +14,8 @@
 
 namespace trivalo::cli {
 namespace {
+
+using trivalo::PocetZnaku;
 
 using Json = nlohmann::ordered_json;
 
@@ -68,10 +72,11 @@ TEST(Cli, ExitStatusTellsHowTheCommandEnded) {
         {{"search", "abc"}, kZastaveno, "error:  Hodnota není platné reálné číslo. \n\n Správně"},
         {{"search", "--", "-100"}, kZastaveno, "warning:  Hodnota je mimo povolenou mez!!! "},
         {{"search", "100", "--no-r1", "--no-r2", "--no-r3"}, kZastaveno, "Musí být vybrán"},
-        {{"search", std::string(256, '9')}, kChybaPrikazu, "error: Chyba kontroly rozsahu."},
-        {{"search", "1e39"}, kChybaPrikazu, "error: Přetečení"},
+        {{"search", std::string(256, '9')}, kChybaHledani, "error: Chyba kontroly rozsahu."},
+        {{"search", "1e39"}, kChybaHledani, "error: Přetečení"},
         {{"search", "-100"}, kZastaveno, "warning:"},  // a negative number is no option
-        {{"search", "-abc"}, kChybaVolani, ""},
+        {{"search", "-abc"}, kChybaVolani, "expected: -abc (a TEXT that begins with \"-\" goes after \"--\""},
+        {{"search", "-x"}, kChybaVolani, "trivalo-cli search -- -x"},
         {{"search"}, kChybaVolani, "goes after \"--\""},
         {{"search", "100", "--series", "E10"}, kChybaVolani, "E10"},
         {{"search", "100", "--top", "51"}, kChybaVolani, "51"},
@@ -79,13 +84,13 @@ TEST(Cli, ExitStatusTellsHowTheCommandEnded) {
         {{"search", "100", "--batch"}, kChybaVolani, "each line"},
         {{"search", "--batch", "--series", "E6"}, kChybaVolani, "each line"},
         {{"search", "100", "--answer", "maybe"}, kChybaVolani, "maybe"},
-        {{}, kChybaVolani, ""},
-        {{"unknown"}, kChybaVolani, ""},
+        {{}, kChybaVolani, "a command is required: the commands are search, decode and series"},
+        {{"serach", "100"}, kChybaVolani, "unknown command 'serach': the commands are search, decode and series"},
     };
     for (const auto& p : pripady) {
         const Beh b = Spust(p.argumenty);
         EXPECT_EQ(b.kod, p.kod) << b.err;
-        EXPECT_NE(b.err.find(p.vErr), std::string::npos) << b.err;
+        EXPECT_NE(b.err.find(p.vErr), std::string::npos) << p.vErr << " in: " << b.err;
     }
 }
 
@@ -163,7 +168,7 @@ TEST(Cli, BatchAnswersEveryLineAsTheCommandLineWould) {
     vstup += "--bogus\n\n1e39\n";
     const Beh b = Spust({"search", "--batch"}, vstup);
     EXPECT_EQ(b.err, "");
-    EXPECT_EQ(b.kod, kChybaPrikazu);  // the highest status: 1e39 ends in an error
+    EXPECT_EQ(b.kod, kChybaHledani);  // the highest status: 1e39 ends in an error
     const std::vector<std::string> radky = Radky(b.out);
     ASSERT_EQ(radky.size(), pozadavky.size() + 3);
 
@@ -193,6 +198,33 @@ TEST(Cli, BatchAnswersEveryLineAsTheCommandLineWould) {
     EXPECT_EQ(Spust({"search", "--batch"}, "").out, "");
 }
 
+// The 255-character limit counts what the JSON "input" shows: each broken
+// piece of UTF-8 is one replacement character there, and one character here.
+TEST(Cli, TextLengthCountsCharactersAsTheJsonShowsThem) {
+    const auto ukazanych = [](const std::string& text) {
+        const std::string ukazany =
+            Json::parse(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace)).get<std::string>();
+        return static_cast<std::size_t>(std::count_if(ukazany.begin(), ukazany.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+        }));
+    };
+    const std::string pripady[] = {
+        "abc", "č", "\x80", "\xff\xff", "\xc4", "\xc4\x8d\x8d", "\xe2\x88", "\xe2\x88\x9e", "\xe0\x80\x80",
+        "\xed\xa0\x80", "\xf0\x9f\x98\x80", "\xf4\x90\x80\x80", "\xc0\xaf", "\xf0\x9f\x98", "1\xe2\x88x"};
+    for (const std::string& text : pripady) EXPECT_EQ(PocetZnaku(text), ukazanych(text)) << text;
+    std::mt19937 nahoda(3);
+    for (int k = 0; k < 20000; ++k) {
+        std::string text(nahoda() % 12, ' ');
+        for (char& c : text) c = static_cast<char>(nahoda() % 3 == 0 ? 0x80 + nahoda() % 0x80 : nahoda() % 256);
+        ASSERT_EQ(PocetZnaku(text), ukazanych(text)) << Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+
+    // 255 stray bytes are 255 characters and pass the check; one more does not.
+    EXPECT_EQ(Spust({"search", std::string(255, '\x80')}).kod, kZastaveno);
+    EXPECT_EQ(Spust({"search", std::string(256, '\x80')}).kod, kChybaHledani);
+    EXPECT_EQ(Spust({"search", std::string(256, '\xff')}).kod, kChybaHledani);
+}
+
 TEST(Cli, OneResistorTicksSingleDecadeInTheJson) {
     const Beh b = Spust({"search", "4700", "--no-r1", "--no-r2", "--json"});
     EXPECT_EQ(b.kod, kHledano);
@@ -203,7 +235,7 @@ TEST(Cli, OneResistorTicksSingleDecadeInTheJson) {
 
 TEST(Cli, ErrorsAreInTheJsonToo) {
     const Beh b = Spust({"search", "1e39", "--json"});
-    EXPECT_EQ(b.kod, kChybaPrikazu);
+    EXPECT_EQ(b.kod, kChybaHledani);
     EXPECT_NE(b.out.find(R"("error": "Přetečení)"), std::string::npos) << b.out;
     EXPECT_NE(b.out.find(R"("searched": false)"), std::string::npos);
 }
@@ -244,14 +276,14 @@ TEST(Cli, DecodeTakesCzechEnglishAndIndexNames) {
         std::vector<std::string> argumenty = {"decode"};
         argumenty.insert(argumenty.end(), barvy.begin(), barvy.end());
         const Beh b = Spust(argumenty);
-        EXPECT_EQ(b.kod, kHledano) << b.err;
+        EXPECT_EQ(b.kod, kHotovo) << b.err;
         EXPECT_EQ(b.out, "value:     237\ntolerance: ±1%\nstatus: O.K.\n");
     }
 }
 
 TEST(Cli, DecodeReportsEveryDropAndNamesTheAcceptedColours) {
     const Beh json = Spust({"decode", "red", "orange", "black", "gold", "black", "--json"});
-    EXPECT_EQ(json.kod, kHledano);
+    EXPECT_EQ(json.kod, kHotovo);
     EXPECT_NE(json.out.find(R"("value": "     23")"), std::string::npos) << json.out;  // 230 x 0.1
     EXPECT_NE(json.out.find(R"("status": "Tuto barvu nelze použít")"), std::string::npos) << json.out;
     EXPECT_NE(json.out.find(R"("colour": "Zlatá")"), std::string::npos);
@@ -264,14 +296,14 @@ TEST(Cli, DecodeReportsEveryDropAndNamesTheAcceptedColours) {
 
 TEST(Cli, VersionIsTheBuildsVersion) {
     const Beh b = Spust({"--version"});
-    EXPECT_EQ(b.kod, kHledano);
+    EXPECT_EQ(b.kod, kHotovo);
     EXPECT_EQ(b.out, "2.0.0\n");
 }
 
 TEST(Cli, SeriesPrintsTheGridRows) {
     EXPECT_EQ(Spust({"series", "E12"}).out, "1.0  1.2  1.5  1.8  2.2  2.7\n3.3  3.9  4.7  5.6  6.8  8.2\n");
     const Beh e96 = Spust({"series", "e96"});
-    EXPECT_EQ(e96.kod, kHledano);
+    EXPECT_EQ(e96.kod, kHotovo);
     EXPECT_EQ(e96.out.substr(0, 29), "100  102  105  107  110  113\n");
     EXPECT_EQ(std::count(e96.out.begin(), e96.out.end(), '\n'), 16);
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hledani.h"
+#include "RychleHledani.h"
 #include "ReferencniHledani.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -96,12 +98,21 @@ INSTANTIATE_TEST_SUITE_P(
         PripadHledani{"ZadnyOdpor", 100, false, false, false, false, kNic, {1, 1}, {1, 1}, {1, 1}, 1}),
     [](const ::testing::TestParamInfo<PripadHledani>& pripad) { return std::string(pripad.param.nazev); });
 
+// Only i2 >= i1 is tried, so the pair 120 || 33 comes out as R1 = 120 (series
+// index 2) and R2 = 33 (index 7), whatever their values and decades.
 TEST(Hledani, ParallelPairIsTriedWithTheSmallerSeriesIndexFirst) {
-    // 120 || 33 is tried as R1 = 120 (index 2), R2 = 33 (index 7): check the total.
-    EXPECT_EQ(VyslednyOdpor(true, true, false, 2, 3, 7, 2, 1, 1),
-              Real6::Uloz(1 / (1 / 33.0L + 1 / 120.0L)));
-    EXPECT_EQ(VyslednyOdpor(true, true, true, 2, 3, 7, 3, 2, 2).Hodnota(), 100.0L);
-    EXPECT_EQ(VyslednyOdpor(false, false, true, 5, 5, 5, 5, 1, 4).Hodnota(), 1000.0L);  // short circuit
+    const Real6 G = VyslednyOdpor(true, true, false, 2, 3, 7, 2, 1, 1);
+    const ZadaniHledani z{G, true, true, false, false, 0, 0};
+    for (const Kombinace& k : {NajdiKombinaci(z, {}), NajdiKombinaciVRade(Rada::E12, z)}) {
+        EXPECT_EQ(k.Odchylka.Hodnota(), 0.0L);
+        EXPECT_EQ((std::array{k.IndexR1, k.DekadaR1, k.IndexR2, k.DekadaR2}), (std::array{2, 3, 7, 2}));
+    }
+}
+
+TEST(Hledani, UnusedParallelResistorsAreOpenAndAnUnusedR3IsAShortCircuit) {
+    EXPECT_EQ(VyslednyOdpor(false, false, true, 5, 5, 5, 5, 1, 4).Hodnota(), 1000.0L);  // R3 alone
+    EXPECT_EQ(VyslednyOdpor(true, false, false, 1, 4, 12, 7, 12, 7).Hodnota(), 1000.0L);  // R1 alone
+    EXPECT_EQ(VyslednyOdpor(false, true, true, 12, 7, 1, 4, 1, 3).Hodnota(), 1100.0L);   // R2 + R3
     EXPECT_EQ(VyslednyOdpor(false, false, false, 5, 5, 5, 5, 1, 4).Hodnota(), 0.0L);
 }
 

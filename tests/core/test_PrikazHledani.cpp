@@ -145,30 +145,24 @@ INSTANTIATE_TEST_SUITE_P(
         PripadPrikazu{"MaloValueJeNula", "1e-5000", kVsechny, false, Odpoved::Ano, {kMimoMez}, {}}),
     [](const ::testing::TestParamInfo<PripadPrikazu>& pripad) { return std::string(pripad.param.nazev); });
 
+// The question comes only when ten times the stored value is whole; Yes
+// leaves that value out, also when the value is out of range and no search
+// follows (8 200 000).
 TEST(PrikazHledani, TheE12QuestionComesOnlyForValuesHeldExactly) {
     struct Pripad {
         const char* text;
         bool otazka;
-        int index, dekada;
+        int index, dekada;  // left out after Yes
     };
     const Pripad pripady[] = {{"1,5", true, 3, 1}, {"1.5", true, 3, 1}, {"1,2", false, 0, 0},
                               {"12", true, 2, 2},  {"1,23e6", false, 0, 0}, {"8200000", true, 12, 7}};
     for (const auto& p : pripady) {
         ZaznamOkoli okoli;
-        okoli.odpoved = Odpoved::Ne;  // stop before searching
         std::string text = p.text;
         const VysledekHledani v = PrikazHledani(text, kVsechny, okoli);
-        const bool otazka = std::find(okoli.udalosti.begin(), okoli.udalosti.end(), kOtazka) != okoli.udalosti.end();
-        EXPECT_EQ(otazka, p.otazka) << p.text;
-        okoli.odpoved = Odpoved::Ano;
-        okoli.udalosti.clear();
-        text = p.text;
-        if (p.otazka && std::string(p.text) != "8200000") {
-            const VysledekHledani ano = PrikazHledani(text, kVsechny, okoli);
-            EXPECT_EQ(ano.VyloucenyIndex, p.index) << p.text;
-            EXPECT_EQ(ano.VyloucenaDekada, p.dekada) << p.text;
-        }
-        (void)v;
+        EXPECT_EQ(std::count(okoli.udalosti.begin(), okoli.udalosti.end(), kOtazka), p.otazka ? 1 : 0) << p.text;
+        EXPECT_EQ(v.VyloucenyIndex, p.index) << p.text;
+        EXPECT_EQ(v.VyloucenaDekada, p.dekada) << p.text;
     }
 }
 
@@ -281,11 +275,21 @@ TEST(PrikazHledani, TooLongTextAndOverflowEndTheCommandWithAnError) {
     EXPECT_TRUE(okoli.udalosti.empty());
 }
 
-TEST(PrikazHledani, PerCentTextsRoundTheFactorHalvesToEven) {
+// The texts of the E12 progress positions (the rounding of exact halves is
+// tested on ZaokrouhliNaCele itself: no position lands on one) and of the
+// thousandths of the other searches.
+TEST(PrikazHledani, PerCentTextsRunFromTheFirstReportToOneHundred) {
     EXPECT_EQ(TextProcent(13), "8 %");
-    EXPECT_EQ(TextProcent(156), "100 %");
     EXPECT_EQ(TextProcent(78), "50 %");
+    EXPECT_EQ(TextProcent(155), "99 %");
+    EXPECT_EQ(TextProcent(156), "100 %");
     EXPECT_THROW(TextProcent(157), ChybaRozsahu);
+    EXPECT_THROW(TextProcent(11), ChybaRozsahu);
+    EXPECT_EQ(TextPodilu(0), "0 %");
+    EXPECT_EQ(TextPodilu(9), "0 %");
+    EXPECT_EQ(TextPodilu(999), "99 %");  // 100 % only at the end
+    EXPECT_EQ(TextPodilu(1000), "100 %");
+    EXPECT_THROW(TextPodilu(1001), ChybaRozsahu);
 }
 
 // ----- the conversion of typed text ------------------------------------------

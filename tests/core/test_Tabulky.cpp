@@ -31,7 +31,7 @@ bool KazdyDruhy(const Tabulka<N>& mala, const Tabulka<M>& velka) {
 TEST(Tabulky, AscendingAndNestedAsTheSeriesAre) {
     for (const auto& h : {Hodnoty(RadaE6), Hodnoty(RadaE12), Hodnoty(RadaE24), Hodnoty(RadaE48),
                           Hodnoty(RadaE96), Hodnoty(Dekady)})
-        EXPECT_TRUE(std::is_sorted(h.begin(), h.end(), std::less_equal<>()));
+        EXPECT_EQ(std::adjacent_find(h.begin(), h.end(), std::greater_equal<>()), h.end());  // strictly ascending
     EXPECT_TRUE(KazdyDruhy(RadaE6, RadaE12));
     EXPECT_TRUE(KazdyDruhy(RadaE12, RadaE24));
     EXPECT_TRUE(KazdyDruhy(RadaE48, RadaE96));
