@@ -101,10 +101,14 @@ void DekoderBarev::PusteniNaToleranci(Barva barva) {
         textStavu_ = kStavOK;
     } else {
         // GCC 12 reports a false overlap in the inlined string copy here (GCC bug 105329).
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
         textTolerance_ = " ";
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
         textStavu_ = kStavOdmitnuto;
     }
 }

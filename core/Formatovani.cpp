@@ -44,10 +44,14 @@ std::string FormatReal(Real6 hodnota, int sirka, int desetinna) {
     std::string text = zaporne ? "-" : "";
     text += cislice.substr(0, cislice.size() - pocet);
     // GCC 12 reports a false overlap in the inlined string copy here (GCC bug 105329).
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     if (desetinna > 0) text += "." + cislice.substr(cislice.size() - pocet);
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
     if (text.size() < static_cast<std::size_t>(sirka)) text.insert(0, sirka - text.size(), ' ');
     return text;
 }

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Trivalo and runs all its tests: the normal build (the windows both
 # offscreen and in a virtual X server), then the engine and the command line
-# again under AddressSanitizer and UndefinedBehaviorSanitizer. Any compiler
-# warning stops it; the Debian package is built and checked with lintian.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, and once more
+# built by clang. Any compiler warning stops it; the Debian package is built
+# and checked with lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh -DTRIVALO_WERROR=ON
@@ -13,3 +14,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIVALO_SANITIZE=ON
   -DTRIVALO_WERROR=ON >/dev/null
 cmake --build build-asan
 (cd build-asan && ctest --output-on-failure -j "$(nproc)")
+
+# A second compiler: Debian's clang builds the engine and the command line
+# and runs their tests.
+CXX=clang++ cmake -S . -B build-clang -G Ninja -DTRIVALO_WINDOWS=OFF -DTRIVALO_BENCH=OFF -DTRIVALO_WERROR=ON >/dev/null
+cmake --build build-clang
+(cd build-clang && ctest --output-on-failure -j "$(nproc)")
