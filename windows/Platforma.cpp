@@ -11,11 +11,15 @@
 #include <QLibraryInfo>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QGroupBox>
+#include <QPainter>
 #include <QPalette>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSoundEffect>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTranslator>
 #include <QUrl>
 
@@ -25,8 +29,40 @@ QString ZUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+namespace {
+
+// The forms place their controls for group boxes whose title sits on the
+// frame's top line, the line running through the middle of the title's height.
+// Fusion draws the frame below the title, across the controls at the top of
+// the box; here it is drawn as the forms expect (the style leaves the title's
+// place in the line blank).
+class StylOken : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement prvek, const QStyleOption* volba, QPainter* malir,
+                       const QWidget* prvekOkna) const override {
+        const auto* skupina = qobject_cast<const QGroupBox*>(prvekOkna);
+        if (prvek != PE_FrameGroupBox || !skupina || skupina->title().isEmpty()) {
+            QProxyStyle::drawPrimitive(prvek, volba, malir, prvekOkna);
+            return;
+        }
+        const QRect ramec = volba->rect.adjusted(0, volba->fontMetrics.height() / 2, -1, -1);
+        const QColor tmava = volba->palette.window().color().darker(140);
+        const QColor svetla = volba->palette.light().color();
+        malir->save();
+        malir->setPen(svetla);
+        malir->drawRect(ramec.translated(1, 1));
+        malir->setPen(tmava);
+        malir->drawRect(ramec);
+        malir->restore();
+    }
+};
+
+}  // namespace
+
 void PripravAplikaci(QApplication& aplikace) {
-    aplikace.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    aplikace.setStyle(new StylOken(QStyleFactory::create(QStringLiteral("Fusion"))));
     auto* preklad = new QTranslator(&aplikace);
     if (preklad->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
