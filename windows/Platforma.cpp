@@ -22,6 +22,7 @@
 #include <QStyleOption>
 #include <QTranslator>
 #include <QUrl>
+#include <QWindow>
 
 namespace trivalo::platforma {
 
@@ -142,15 +143,68 @@ void NastavBarvu(QWidget* prvek, Barva barva) {
     prvek->setAutoFillBackground(true);
 }
 
-void VystredAUkaz(QWidget* okno, const QWidget* vzor) {
-    QSize vnejsi = okno->frameGeometry().size();
-    if (vnejsi == okno->size() && vzor)  // never framed yet: take the frame of a window that was
-        vnejsi += vzor->frameGeometry().size() - vzor->size();
+namespace {
+
+void Vystred(QWidget* okno, QSize vnejsi) {
     const QSize obrazovka = QGuiApplication::primaryScreen()->geometry().size();
     okno->move(PolohaNaStred(obrazovka.width(), vnejsi.width()), PolohaNaStred(obrazovka.height(), vnejsi.height()));
+}
+
+bool MaRamec(const QWidget* okno) { return okno->frameGeometry().size() != okno->size(); }
+
+// A window shown for the first time learns its frame from the window manager
+// only after it is on the screen; once the frame is there, the window is
+// centred again by its own outer size. Without a window manager it never
+// gets one and nothing changes; hiding the window ends the watch.
+class VystredPoOrameni : public QObject {
+public:
+    static inline const QString kJmeno = QStringLiteral("VystredPoOrameni");
+
+    explicit VystredPoOrameni(QWidget* okno) : QObject(okno), okno_(okno) {
+        setObjectName(kJmeno);
+        okno->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (objekt != okno_ || hotovo_) return false;
+        if (udalost->type() == QEvent::Hide) {
+            Skonci();
+        } else if ((udalost->type() == QEvent::Move || udalost->type() == QEvent::Resize) && MaRamec(okno_)) {
+            Skonci();
+            Vystred(okno_, okno_->frameGeometry().size());
+        }
+        return false;
+    }
+
+private:
+    void Skonci() {
+        hotovo_ = true;
+        okno_->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget* okno_;
+    bool hotovo_ = false;
+};
+
+}  // namespace
+
+void VystredAUkaz(QWidget* okno, const QWidget* vzor) {
+    QSize vnejsi = okno->frameGeometry().size();
+    const bool oramovano = MaRamec(okno);
+    if (!oramovano && vzor)  // never framed yet: the frame of a window that was is the best guess
+        vnejsi += vzor->frameGeometry().size() - vzor->size();
+    Vystred(okno, vnejsi);
+    if (!oramovano && !okno->findChild<QObject*>(VystredPoOrameni::kJmeno, Qt::FindDirectChildrenOnly))
+        new VystredPoOrameni(okno);
     okno->show();
     okno->raise();
     okno->activateWindow();
+}
+
+bool JeSamostatneOkno(const QWindow* okno) {
+    const Qt::WindowType druh = okno->type();
+    return druh == Qt::Window || druh == Qt::Dialog;
 }
 
 void NastavPozici(QProgressBar* pruh, int pozice) {

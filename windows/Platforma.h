@@ -19,6 +19,7 @@ class QLabel;
 class QProgressBar;
 class QSoundEffect;
 class QWidget;
+class QWindow;
 
 namespace trivalo::platforma {
 
@@ -77,9 +78,15 @@ QColor BarvaNaObrazovce(Barva barva);
 void NastavBarvu(QWidget* prvek, Barva barva);
 
 // Centres a window on the primary screen by its outer size and shows it, or
-// brings it to the front if it is shown already. `vzor`, a window that has
-// been on the screen, tells the frame's size before the first showing.
+// brings it to the front if it is shown already. Before its first showing the
+// frame of `vzor`, a window that has been on the screen, stands in for its
+// own; it is centred again by its own frame as soon as the window manager has
+// framed it.
 void VystredAUkaz(QWidget* okno, const QWidget* vzor);
+
+// A window of its own (a main window, a dialog, a message box), as against the
+// pop-ups that a control opens (a drop-down list, a menu, a tooltip).
+bool JeSamostatneOkno(const QWindow* okno);
 
 // A position below the bar's range shows it empty.
 void NastavPozici(QProgressBar* pruh, int pozice);

@@ -66,6 +66,7 @@ private:
     void PropojObsluhy();
     void VyplnMrizky();
     void FokusDoEditu();
+    void PrepniStranku(int smer);
     void ZobrazVysledek(const trivalo::VysledekHledani& vysledek);
     void ZmenaOknaSFokusem(QWindow* okno);
 
