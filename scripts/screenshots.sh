@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of every page of the main window in a virtual X server under a
-# window manager, as a
-# person sees them; into the folder given (build/screenshots by default).
+# window manager, as a person sees them; into the folder given
+# (build/screenshots by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh >/dev/null

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QShortcut>
+#include <QSvgWidget>
 #include <QTableWidget>
 #include <QWindow>
 
@@ -33,6 +34,10 @@ TForm1::TForm1(QWidget* parent)
       StatusBar1(ui->StatusBar1),
       zvukHotovo_(QStringLiteral("Hotovo.wav")) {
     setFixedSize(size());
+    // The wiring diagram and the chart are drawn from their vector pictures,
+    // sharp at any scale of the screen.
+    ui->Odpory2Image->load(QStringLiteral(":/Odpory2.svg"));
+    ui->Image1->load(QStringLiteral(":/Barvy.svg"));
     ui->OdporEdit->installEventFilter(this);
     PropojObsluhy();
     FormCreate();

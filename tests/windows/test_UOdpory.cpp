@@ -1,6 +1,7 @@
 #include "OcekavaneZpravy.h"
 #include "Platforma.h"
 #include "PrikazHledani.h"
+#include "KontrolaOken.h"
 #include "UOdpory.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSvgRenderer>
+#include <QSvgWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -337,8 +340,9 @@ private slots:
         QTRY_COMPARE(okno->pos(), QPoint(10, 10));
         okno->move(500, 400);
         QTRY_COMPARE(okno->pos(), QPoint(500, 400));
-        QList<QWindow*> oknaSFokusem;
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow* w) { oknaSFokusem << w; });
+        QList<Qt::WindowType> oknaSFokusem;
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                [&](QWindow* w) { oknaSFokusem << (w ? w->type() : Qt::Widget); });
 
         auto* rada = Prvek<QComboBox>("ExxComboBox");
         ZavriPopupEscapem();
@@ -355,8 +359,7 @@ private slots:
         QCOMPARE(okno->pos(), QPoint(500, 400));
         QCOMPARE(rada->currentText(), QStringLiteral("Řada E12"));
         // The pop-ups did take the focus window and give it back.
-        const auto popup = [](QWindow* w) { return w && w->type() == Qt::Popup; };
-        QVERIFY(std::count_if(oknaSFokusem.begin(), oknaSFokusem.end(), popup) >= 2);
+        QVERIFY(oknaSFokusem.count(Qt::Popup) >= 2);
         disconnect(qGuiApp, &QGuiApplication::focusWindowChanged, this, nullptr);
     }
 
@@ -435,6 +438,43 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), Edit());
         QTest::keyClick(Edit(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(stranky->currentIndex(), stranky->count() - 1);
+    }
+
+    // A screen reader finds a name of its own on every control that takes the
+    // focus; the edit box is announced by the question it answers.
+    void screenReadersFindANameForEveryControl() {
+        const QList<PrvekStromu> strom = StromPristupnosti(okno.get());
+        const QStringList chyby = BezVlastnihoNazvu(strom);
+        QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QLatin1Char('\n'))));
+        QMap<QString, PrvekStromu> prvky;
+        for (const PrvekStromu& prvek : strom) prvky.insert(prvek.objekt, prvek);
+        const auto nazev = [&](const char* objekt) { return prvky.value(QLatin1String(objekt)).nazev; };
+        QCOMPARE(nazev("TForm1"), okno->windowTitle());
+        QCOMPARE(nazev("OdporEdit"), QStringLiteral("Požadovaná hodnota odporu"));
+        QCOMPARE(prvky.value("OdporEdit").role, QAccessible::EditableText);
+        QCOMPARE(nazev("E24StringGrid"), QStringLiteral("Tabulka řady E24"));
+        QCOMPARE(nazev("OProgramuListBox"), QStringLiteral("O programu"));
+        QCOMPARE(nazev("R2CheckBox"), QStringLiteral("Použít R2"));
+        QCOMPARE(nazev("Odpory2Image"), QStringLiteral("Schéma zapojení"));
+        QCOMPARE(nazev("Image1"), QStringLiteral("Barevný kód odporů"));
+        QCOMPARE(nazev("VysJednLabel"), QStringLiteral("ohmů"));
+        // A result is announced as its value, with what it is as the description.
+        QCOMPARE(nazev("OdchylkaLabel"), QStringLiteral("0%"));
+        QCOMPARE(prvky.value("OdchylkaLabel").popis, QStringLiteral("Odchylka"));
+    }
+
+    // At any scale of the screen (the tests run at 100, 150 and 200 %) the
+    // texts fit their controls and the pictures are drawn from their vector
+    // drawings, the icon too.
+    void sharpAndWholeAtThisScale() {
+        const QStringList useknute = UseknuteTexty(okno.get());
+        QVERIFY2(useknute.isEmpty(), qPrintable(useknute.join(QLatin1Char('\n'))));
+        for (const char* obraz : {"Odpory2Image", "Image1"})
+            QVERIFY(Prvek<QSvgWidget>(obraz)->renderer()->isValid());
+        QCOMPARE(Prvek<QSvgWidget>("Odpory2Image")->size(), QSize(201, 70));
+        const qreal meritko = okno->devicePixelRatioF();
+        const QPixmap ikona = okno->windowIcon().pixmap(QSize(48, 48), meritko);
+        QCOMPARE(ikona.size(), (QSizeF(48, 48) * meritko).toSize());
     }
 
     void windowReturnsToItsPlaceAfterAMessageBox() {
