@@ -26,6 +26,16 @@
 
 namespace trivalo::platforma {
 
+QByteArray PlatformaOken(const QByteArray& display, const QByteArray& zvolena) {
+    if (!zvolena.isEmpty() || display.isEmpty()) return {};
+    return QByteArrayLiteral("xcb");
+}
+
+void NastavPlatformu() {
+    const QByteArray platforma = PlatformaOken(qgetenv("DISPLAY"), qgetenv("QT_QPA_PLATFORM"));
+    if (!platforma.isEmpty()) qputenv("QT_QPA_PLATFORM", platforma);
+}
+
 QString ZUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

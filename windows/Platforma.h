@@ -6,6 +6,7 @@
 #include "Dekodovani.h"
 #include "PrikazHledani.h"
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -30,6 +31,18 @@ Formular* SestavFormular(Okno* okno) {
     formular->setupUi(okno);
     return formular;
 }
+
+// The platform that the windows should run on, given the values of DISPLAY
+// and QT_QPA_PLATFORM: "xcb" where an X display is at hand (on a Wayland
+// desktop, XWayland's) and the user has chosen no platform, or nothing to
+// leave Qt's choice (Wayland where there is no X display). The program places
+// its own windows (the main window at 10, 10, the other two centred), which
+// Wayland compositors do not allow a program to do; on X it can.
+QByteArray PlatformaOken(const QByteArray& display, const QByteArray& zvolena);
+
+// Sets QT_QPA_PLATFORM by PlatformaOken from the environment; called before
+// the application object is created.
+void NastavPlatformu();
 
 // The engine's UTF-8 texts as Qt's.
 QString ZUtf8(std::string_view text);
