@@ -38,7 +38,7 @@ TForm3::TForm3(QWidget* parent)
     setFixedSize(size());
     for (const Prouzek& prouzek : prouzky_) prouzek.panel->installEventFilter(this);
     for (QLabel* dlazdice : dlazdice_) dlazdice->installEventFilter(this);
-    // The tile with the focus is framed in the selection colour, as the bands are.
+    // A frame in the selection colour shows the band or tile that the keys act on.
     ramecFokusu_ = new QFocusFrame(this);
     QPalette paleta = ramecFokusu_->palette();
     paleta.setColor(QPalette::WindowText, paleta.color(QPalette::Highlight));
@@ -127,6 +127,8 @@ int TForm3::IndexDlazdice(const QLabel* dlazdice) const {
 }
 
 bool TForm3::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (udalost->type() == QEvent::FocusIn || udalost->type() == QEvent::FocusOut)
+        OznacFokus(static_cast<QWidget*>(objekt), static_cast<QFocusEvent*>(udalost));
     for (const Prouzek& prouzek : prouzky_)
         if (objekt == prouzek.panel) return UdalostProuzku(prouzek, udalost);
     for (QLabel* dlazdice : dlazdice_)
@@ -134,13 +136,22 @@ bool TForm3::eventFilter(QObject* objekt, QEvent* udalost) {
     return QWidget::eventFilter(objekt, udalost);
 }
 
+// The focus frame follows the focus that the keyboard moves (or the program,
+// as the keys ask), not a click nor the window's opening, and stays while
+// another window has the focus.
+void TForm3::OznacFokus(QWidget* prvek, const QFocusEvent* udalost) {
+    const Qt::FocusReason duvod = udalost->reason();
+    if (duvod == Qt::ActiveWindowFocusReason || duvod == Qt::PopupFocusReason) return;
+    const bool klavesnice = duvod == Qt::TabFocusReason || duvod == Qt::BacktabFocusReason ||
+                            duvod == Qt::ShortcutFocusReason || duvod == Qt::OtherFocusReason;
+    ramecFokusu_->setWidget(udalost->gotFocus() && klavesnice ? prvek : nullptr);
+}
+
 // A drag starts when the mouse moves far enough with its button held on a tile;
 // the tile's colour goes along in the drag's data, its picture under the pointer.
 bool TForm3::UdalostDlazdice(QLabel* dlazdice, QEvent* udalost) {
     switch (udalost->type()) {
         case QEvent::KeyPress: return KlavesaNaDlazdici(dlazdice, static_cast<QKeyEvent*>(udalost));
-        case QEvent::FocusIn: ramecFokusu_->setWidget(dlazdice); return false;
-        case QEvent::FocusOut: ramecFokusu_->setWidget(nullptr); return false;
         case QEvent::MouseButtonPress: {
             auto* mys = static_cast<QMouseEvent*>(udalost);
             if (mys->button() == Qt::LeftButton) zacatekTahu_ = mys->position().toPoint();

@@ -18,6 +18,7 @@
 namespace Ui {
 class TForm3;
 }
+class QFocusEvent;
 class QFocusFrame;
 class QFrame;
 class QKeyEvent;
@@ -73,6 +74,7 @@ private:
     bool KlavesaNaDlazdici(QLabel* dlazdice, const QKeyEvent* klavesa);
     bool KlavesaNaProuzku(int prouzek, const QKeyEvent* klavesa);
     void VezmiDlazdici(QLabel* dlazdice);
+    void OznacFokus(QWidget* prvek, const QFocusEvent* udalost);
 
     Ui::TForm3* ui;
     trivalo::platforma::StavovyRadek StatusBar1;

@@ -6,6 +6,7 @@
 #include "UOdpory.h"
 
 #include <QApplication>
+#include <QFocusFrame>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -212,11 +213,14 @@ private slots:
     // the band's drop handler applies its rules as for a drag.
     void theKeyboardPutsTilesOnBands() {
         OtevriDekoder();
+        auto* ramec = Form3->findChild<QFocusFrame*>();
+        QCOMPARE(ramec->widget(), nullptr);  // not framed for the mouse's user
         Pruh(1)->setFocus(Qt::TabFocusReason);
         QStringList poradi{QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 17; ++i) {
             Stiskni(Qt::Key_Tab);
             poradi << QApplication::focusWidget()->objectName();
+            QCOMPARE(ramec->widget(), QApplication::focusWidget());
         }
         QCOMPARE(poradi, (QStringList{"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Label4", "Label5", "Label6",
                                       "Label7", "Label8", "Label9", "Label10", "Label11", "Label12", "Label20",
