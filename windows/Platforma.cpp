@@ -6,12 +6,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QAudioDevice>
 #include <QLibraryInfo>
 #include <QMediaDevices>
 #include <QMessageBox>
-#include <QGroupBox>
 #include <QPainter>
 #include <QPalette>
 #include <QProgressBar>
@@ -20,6 +20,7 @@
 #include <QSoundEffect>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 #include <QWindow>
@@ -162,10 +163,11 @@ void Vystred(QWidget* okno, QSize vnejsi) {
 
 bool MaRamec(const QWidget* okno) { return okno->frameGeometry().size() != okno->size(); }
 
-// A window shown for the first time learns its frame from the window manager
-// only after it is on the screen; once the frame is there, the window is
-// centred again by its own outer size. Without a window manager it never
-// gets one and nothing changes; hiding the window ends the watch.
+// A window learns its frame from the window manager only after it is on the
+// screen, and a window manager may place a window that comes back from hiding
+// otherwise than asked. When the window is first painted on the screen, it is
+// centred again by its own frame if it has one by then; the watch ends there,
+// or when the window is hidden, so that the user's own moves stay untouched.
 class VystredPoOrameni : public QObject {
 public:
     static inline const QString kJmeno = QStringLiteral("VystredPoOrameni");
@@ -177,11 +179,15 @@ public:
 
     bool eventFilter(QObject* objekt, QEvent* udalost) override {
         if (objekt != okno_ || hotovo_) return false;
-        if (udalost->type() == QEvent::Hide) {
+        const QEvent::Type druh = udalost->type();
+        const bool naObrazovce = okno_->windowHandle() && okno_->windowHandle()->isExposed();
+        if (druh == QEvent::Hide) {
             Skonci();
-        } else if ((udalost->type() == QEvent::Move || udalost->type() == QEvent::Resize) && MaRamec(okno_)) {
+        } else if ((druh == QEvent::Move || druh == QEvent::Resize || druh == QEvent::Paint) && naObrazovce) {
             Skonci();
-            Vystred(okno_, okno_->frameGeometry().size());
+            QTimer::singleShot(0, okno_, [okno = okno_] {
+                if (MaRamec(okno)) Vystred(okno, okno->frameGeometry().size());
+            });
         }
         return false;
     }
@@ -201,11 +207,10 @@ private:
 
 void VystredAUkaz(QWidget* okno, const QWidget* vzor) {
     QSize vnejsi = okno->frameGeometry().size();
-    const bool oramovano = MaRamec(okno);
-    if (!oramovano && vzor)  // never framed yet: the frame of a window that was is the best guess
+    if (!MaRamec(okno) && vzor)  // never framed yet: the frame of a window that was is the best guess
         vnejsi += vzor->frameGeometry().size() - vzor->size();
     Vystred(okno, vnejsi);
-    if (!oramovano && !okno->findChild<QObject*>(VystredPoOrameni::kJmeno, Qt::FindDirectChildrenOnly))
+    if (okno->isHidden() && !okno->findChild<QObject*>(VystredPoOrameni::kJmeno, Qt::FindDirectChildrenOnly))
         new VystredPoOrameni(okno);
     okno->show();
     okno->raise();

@@ -93,8 +93,8 @@ void NastavBarvu(QWidget* prvek, Barva barva);
 // Centres a window on the primary screen by its outer size and shows it, or
 // brings it to the front if it is shown already. Before its first showing the
 // frame of `vzor`, a window that has been on the screen, stands in for its
-// own; it is centred again by its own frame as soon as the window manager has
-// framed it.
+// own; each time it comes out of hiding it is centred again by its own frame
+// as soon as the window manager has framed it.
 void VystredAUkaz(QWidget* okno, const QWidget* vzor);
 
 // A window of its own (a main window, a dialog, a message box), as against the

@@ -65,7 +65,8 @@ void TForm3::Zobraz() {
         QFrame* panel = prouzky_[static_cast<std::size_t>(i)].panel;
         platforma::NastavBarvu(panel, barva);
         const std::optional<int> index = IndexBarvy(barva);
-        panel->setAccessibleDescription(index ? dlazdice_[static_cast<std::size_t>(*index)]->accessibleName() : QString());
+        const QLabel* dlazdice = index ? dlazdice_[static_cast<std::size_t>(*index)] : nullptr;
+        panel->setAccessibleDescription(dlazdice ? dlazdice->accessibleName() : QString());
     }
     platforma::NastavTextVpravo(ui->Label1, QString::fromStdString(dekoder_.TextHodnoty()));
     platforma::NastavTextVpravo(ui->Label18, QString::fromStdString(dekoder_.TextTolerance()));

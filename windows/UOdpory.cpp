@@ -66,7 +66,8 @@ void TForm1::PropojObsluhy() {
     // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from any control of the window.
     auto* dalsi = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     auto* predchozi = new QShortcut(this);
-    predchozi->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    predchozi->setKeys(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
     connect(dalsi, &QShortcut::activated, this, [this] { PrepniStranku(1); });
     connect(predchozi, &QShortcut::activated, this, [this] { PrepniStranku(-1); });
 }

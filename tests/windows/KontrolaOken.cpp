@@ -56,7 +56,8 @@ QStringList UseknuteTexty(QWidget* okno) {
         text.remove(QLatin1Char('&'));
         if (text.trimmed().isEmpty()) return;
         const QFontMetrics pismo = prvek->fontMetrics();
-        const QSize potreba = zalamuje ? QSize(misto.width(), prvek->heightForWidth(prvek->width()) - prvek->height() + misto.height())
+        const int okraje = prvek->height() - misto.height();
+        const QSize potreba = zalamuje ? QSize(misto.width(), prvek->heightForWidth(prvek->width()) - okraje)
                                        : QSize(pismo.horizontalAdvance(text), pismo.tightBoundingRect(text).height());
         if (potreba.width() > misto.width() || potreba.height() > misto.height())
             chyby << QStringLiteral("%1 \"%2\": needs %3 x %4, has %5 x %6")
@@ -73,8 +74,8 @@ QStringList UseknuteTexty(QWidget* okno) {
         volba.initFrom(tlacitko);
         volba.text = tlacitko->text();
         const bool zaskrtavaci = qobject_cast<QCheckBox*>(tlacitko) != nullptr;
-        const QRect misto = zaskrtavaci ? tlacitko->style()->subElementRect(QStyle::SE_CheckBoxContents, &volba, tlacitko)
-                                        : tlacitko->style()->subElementRect(QStyle::SE_PushButtonContents, &volba, tlacitko);
+        const QStyle::SubElement obsah = zaskrtavaci ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents;
+        const QRect misto = tlacitko->style()->subElementRect(obsah, &volba, tlacitko);
         zkontroluj(tlacitko, tlacitko->text(), misto, false);
     }
     return chyby;

@@ -70,7 +70,9 @@ private:
     }
     bool PretahniBarvu(int index, int prouzek) { return Pretahni(Dlazdice(index), Pruh(prouzek)); }
     void Stiskni(Qt::Key klavesa) { QTest::keyClick(QApplication::focusWidget(), klavesa); }
-    QString Popis(QWidget* prvek) { return QAccessible::queryAccessibleInterface(prvek)->text(QAccessible::Description); }
+    QString Popis(QWidget* prvek) {
+        return QAccessible::queryAccessibleInterface(prvek)->text(QAccessible::Description);
+    }
 
     // Hands a drop to band 1 as Qt does at the end of a drag: enter, then drop.
     std::pair<bool, bool> PustNaPruh1(QMimeData* obsah) {
@@ -82,17 +84,24 @@ private:
         return {vstup.isAccepted(), pusteni.isAccepted()};
     }
 
-    QPoint Stred(QWidget* okno) {
-        const QSize obrazovka = QGuiApplication::primaryScreen()->geometry().size();
-        const QSize vnejsi = okno->frameGeometry().size();
-        return {(obrazovka.width() - vnejsi.width()) / 2, (obrazovka.height() - vnejsi.height()) / 2};
-    }
-
-    // Centred on the screen; at a fractional scale Qt places a window on whole
-    // pixels of the screen, which may be half a logical pixel off.
+    // Centred on the screen by its outer size. The inner area is compared,
+    // with the frame as last seen: under a window manager Qt may lose sight of
+    // a frame for a while after the window is shown again, and then gives the
+    // inner area as the frame. At a fractional scale Qt places a window on
+    // whole pixels of the screen, which may be half a logical pixel off.
+    QHash<QWidget*, QMargins> ramy_;
     bool JeNaStredu(QWidget* okno) {
+        QMargins& ramec = ramy_[okno];
+        const QRect vnejsi = okno->frameGeometry(), vnitrni = okno->geometry();
+        if (vnejsi != vnitrni)
+            ramec = QMargins(vnitrni.left() - vnejsi.left(), vnitrni.top() - vnejsi.top(),
+                             vnejsi.right() - vnitrni.right(), vnejsi.bottom() - vnitrni.bottom());
+        const QSize obrazovka = QGuiApplication::primaryScreen()->geometry().size();
+        const QSize velikost = okno->size().grownBy(ramec);
+        const QPoint stred((obrazovka.width() - velikost.width()) / 2, (obrazovka.height() - velikost.height()) / 2);
+        const QPoint poloha = vnitrni.topLeft() - QPoint(ramec.left(), ramec.top());
         const int tolerance = qFuzzyCompare(okno->devicePixelRatioF(), std::round(okno->devicePixelRatioF())) ? 0 : 1;
-        return (okno->pos() - Stred(okno)).manhattanLength() <= tolerance;
+        return (poloha - stred).manhattanLength() <= tolerance;
     }
 
     void OtevriDekoder() {
