@@ -14,7 +14,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl1-mesa-dev   # the windows
   qt6-translations-l10n             # Qt's own Czech texts (Ano, Ne, ...)
   fonts-liberation fonts-dejavu-core   # Arial-compatible faces, Ω and ∞
-  xvfb xauth                        # window tests in a real X server
+  xvfb xauth openbox x11-utils      # window tests in a real X server, under a window manager
   help2man dpkg-dev file            # the manual page and the Debian package
   lintian                           # Debian's check of the package
   desktop-file-utils appstream      # checks of the desktop entry and metadata

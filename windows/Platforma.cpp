@@ -8,29 +8,77 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QGroupBox>
 #include <QLabel>
 #include <QAudioDevice>
 #include <QLibraryInfo>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPalette>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSoundEffect>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
+#include <QWindow>
 
 namespace trivalo::platforma {
+
+QByteArray PlatformaOken(const QByteArray& display, const QByteArray& zvolena) {
+    if (!zvolena.isEmpty() || display.isEmpty()) return {};
+    return QByteArrayLiteral("xcb");
+}
+
+void NastavPlatformu() {
+    const QByteArray platforma = PlatformaOken(qgetenv("DISPLAY"), qgetenv("QT_QPA_PLATFORM"));
+    if (!platforma.isEmpty()) qputenv("QT_QPA_PLATFORM", platforma);
+}
 
 QString ZUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+namespace {
+
+// The forms place their controls for group boxes whose title sits on the
+// frame's top line, the line running through the middle of the title's height.
+// Fusion draws the frame below the title, across the controls at the top of
+// the box; here it is drawn as the forms expect (the style leaves the title's
+// place in the line blank).
+class StylOken : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement prvek, const QStyleOption* volba, QPainter* malir,
+                       const QWidget* prvekOkna) const override {
+        const auto* skupina = qobject_cast<const QGroupBox*>(prvekOkna);
+        if (prvek != PE_FrameGroupBox || !skupina || skupina->title().isEmpty()) {
+            QProxyStyle::drawPrimitive(prvek, volba, malir, prvekOkna);
+            return;
+        }
+        const QRect ramec = volba->rect.adjusted(0, volba->fontMetrics.height() / 2, -1, -1);
+        const QColor tmava = volba->palette.window().color().darker(140);
+        const QColor svetla = volba->palette.light().color();
+        malir->save();
+        malir->setPen(svetla);
+        malir->drawRect(ramec.translated(1, 1));
+        malir->setPen(tmava);
+        malir->drawRect(ramec);
+        malir->restore();
+    }
+};
+
+}  // namespace
+
 void PripravAplikaci(QApplication& aplikace) {
-    aplikace.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Every window without an icon of its own shows the program's.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Trivalo.svg")));
+    aplikace.setStyle(new StylOken(QStyleFactory::create(QStringLiteral("Fusion"))));
     auto* preklad = new QTranslator(&aplikace);
     if (preklad->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -110,15 +158,72 @@ void NastavBarvu(QWidget* prvek, Barva barva) {
     prvek->setAutoFillBackground(true);
 }
 
-void VystredAUkaz(QWidget* okno, const QWidget* vzor) {
-    QSize vnejsi = okno->frameGeometry().size();
-    if (vnejsi == okno->size() && vzor)  // never framed yet: take the frame of a window that was
-        vnejsi += vzor->frameGeometry().size() - vzor->size();
+namespace {
+
+void Vystred(QWidget* okno, QSize vnejsi) {
     const QSize obrazovka = QGuiApplication::primaryScreen()->geometry().size();
     okno->move(PolohaNaStred(obrazovka.width(), vnejsi.width()), PolohaNaStred(obrazovka.height(), vnejsi.height()));
+}
+
+bool MaRamec(const QWidget* okno) { return okno->frameGeometry().size() != okno->size(); }
+
+// A window learns its frame from the window manager only after it is on the
+// screen, and a window manager may place a window that comes back from hiding
+// otherwise than asked. When the window is first painted on the screen, it is
+// centred again by its own frame if it has one by then; the watch ends there,
+// or when the window is hidden, so that the user's own moves stay untouched.
+class VystredPoOrameni : public QObject {
+public:
+    static inline const QString kJmeno = QStringLiteral("VystredPoOrameni");
+
+    explicit VystredPoOrameni(QWidget* okno) : QObject(okno), okno_(okno) {
+        setObjectName(kJmeno);
+        okno->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (objekt != okno_ || hotovo_) return false;
+        const QEvent::Type druh = udalost->type();
+        const bool naObrazovce = okno_->windowHandle() && okno_->windowHandle()->isExposed();
+        if (druh == QEvent::Hide) {
+            Skonci();
+        } else if ((druh == QEvent::Move || druh == QEvent::Resize || druh == QEvent::Paint) && naObrazovce) {
+            Skonci();
+            QTimer::singleShot(0, okno_, [okno = okno_] {
+                if (MaRamec(okno)) Vystred(okno, okno->frameGeometry().size());
+            });
+        }
+        return false;
+    }
+
+private:
+    void Skonci() {
+        hotovo_ = true;
+        okno_->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget* okno_;
+    bool hotovo_ = false;
+};
+
+}  // namespace
+
+void VystredAUkaz(QWidget* okno, const QWidget* vzor) {
+    QSize vnejsi = okno->frameGeometry().size();
+    if (!MaRamec(okno) && vzor)  // never framed yet: the frame of a window that was is the best guess
+        vnejsi += vzor->frameGeometry().size() - vzor->size();
+    Vystred(okno, vnejsi);
+    if (okno->isHidden() && !okno->findChild<QObject*>(VystredPoOrameni::kJmeno, Qt::FindDirectChildrenOnly))
+        new VystredPoOrameni(okno);
     okno->show();
     okno->raise();
     okno->activateWindow();
+}
+
+bool JeSamostatneOkno(const QWindow* okno) {
+    const Qt::WindowType druh = okno->type();
+    return druh == Qt::Window || druh == Qt::Dialog;
 }
 
 void NastavPozici(QProgressBar* pruh, int pozice) {

@@ -7,6 +7,7 @@
 #include "Dekodovani.h"
 #include "PrikazHledani.h"
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -20,6 +21,7 @@ class QLabel;
 class QProgressBar;
 class QSoundEffect;
 class QWidget;
+class QWindow;
 
 namespace trivalo::platforma {
 
@@ -30,6 +32,18 @@ Formular* SestavFormular(Okno* okno) {
     formular->setupUi(okno);
     return formular;
 }
+
+// The platform that the windows should run on, given the values of DISPLAY
+// and QT_QPA_PLATFORM: "xcb" where an X display is at hand (on a Wayland
+// desktop, XWayland's) and the user has chosen no platform, or nothing to
+// leave Qt's choice (Wayland where there is no X display). The program places
+// its own windows (the main window at 10, 10, the other two centred), which
+// Wayland compositors do not allow a program to do; on X it can.
+QByteArray PlatformaOken(const QByteArray& display, const QByteArray& zvolena);
+
+// Sets QT_QPA_PLATFORM by PlatformaOken from the environment; called before
+// the application object is created.
+void NastavPlatformu();
 
 // The engine's UTF-8 texts as Qt's.
 QString ZUtf8(std::string_view text);
@@ -79,9 +93,15 @@ QColor BarvaNaObrazovce(Barva barva);
 void NastavBarvu(QWidget* prvek, Barva barva);
 
 // Centres a window on the primary screen by its outer size and shows it, or
-// brings it to the front if it is shown already. `vzor`, a window that has
-// been on the screen, tells the frame's size before the first showing.
+// brings it to the front if it is shown already. Before its first showing the
+// frame of `vzor`, a window that has been on the screen, stands in for its
+// own; each time it comes out of hiding it is centred again by its own frame
+// as soon as the window manager has framed it.
 void VystredAUkaz(QWidget* okno, const QWidget* vzor);
+
+// A window of its own (a main window, a dialog, a message box), as against the
+// pop-ups that a control opens (a drop-down list, a menu, a tooltip).
+bool JeSamostatneOkno(const QWindow* okno);
 
 // A position below the bar's range shows it empty.
 void NastavPozici(QProgressBar* pruh, int pozice);

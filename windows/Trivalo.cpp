@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
+    trivalo::platforma::NastavPlatformu();
     QApplication aplikace(argc, argv);
     // The task bar's name for the program; the main window keeps its own caption.
     QApplication::setApplicationName(QStringLiteral("Dodidu"));

@@ -11,6 +11,8 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QShortcut>
+#include <QSvgWidget>
 #include <QTableWidget>
 #include <QWindow>
 
@@ -36,6 +38,10 @@ TForm1::TForm1(QWidget* parent)
       StatusBar1(ui->StatusBar1),
       zvukHotovo_(QStringLiteral("Hotovo.wav")) {
     setFixedSize(size());
+    // The wiring diagram and the chart are drawn from their vector pictures,
+    // sharp at any scale of the screen.
+    ui->Odpory2Image->load(QStringLiteral(":/Odpory2.svg"));
+    ui->Image1->load(QStringLiteral(":/Barvy.svg"));
     ui->OdporEdit->installEventFilter(this);
     PropojObsluhy();
     FormCreate();
@@ -61,6 +67,14 @@ void TForm1::PropojObsluhy() {
     connect(ui->BarvyButton, &QPushButton::clicked, this, obsluha(&TForm1::BarvyButtonClick));
     connect(ui->Button1, &QPushButton::clicked, this, obsluha(&TForm1::Button1Click));
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm1::ZmenaOknaSFokusem);
+
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from any control of the window.
+    auto* dalsi = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    auto* predchozi = new QShortcut(this);
+    predchozi->setKeys(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    connect(dalsi, &QShortcut::activated, this, [this] { PrepniStranku(1); });
+    connect(predchozi, &QShortcut::activated, this, [this] { PrepniStranku(-1); });
 }
 
 // ----- the window's own handlers ---------------------------------------------
@@ -89,15 +103,22 @@ void TForm1::VyplnMrizky() {
 
 // The window is activated when the focus comes to it from another window of
 // the program (a message box, the chart, the decoder), not from another
-// application; that is told by the window that had the focus last.
+// application; that is told by the window that had the focus last. The
+// pop-ups (the list's drop-down, a context menu, a tooltip) belong to the
+// window that opened them: the focus going there and back is no activation.
 void TForm1::ZmenaOknaSFokusem(QWindow* okno) {
-    if (!okno) return;
+    if (!okno || !platforma::JeSamostatneOkno(okno)) return;
     const bool aktivace = okno == windowHandle() && posledniOknoSFokusem_ != okno;
     posledniOknoSFokusem_ = okno;
     if (aktivace) platforma::ObsluhaUdalosti(this, [this] { FormActivate(); });
 }
 
 void TForm1::FormActivate() { move(10, 10); }
+
+void TForm1::PrepniStranku(int smer) {
+    const int stranek = ui->PageControl1->count();
+    ui->PageControl1->setCurrentIndex((ui->PageControl1->currentIndex() + smer + stranek) % stranek);
+}
 
 void TForm1::PageControl1Change() {
     if (ui->PageControl1->tabText(ui->PageControl1->currentIndex()) == kStrankaVypocet) FokusDoEditu();
@@ -161,7 +182,13 @@ void TForm1::R1CheckBoxClick() { FokusDoEditu(); }
 void TForm1::R2CheckBoxClick() { FokusDoEditu(); }
 void TForm1::R3CheckBoxClick() { FokusDoEditu(); }
 
-void TForm1::FokusDoEditu() { ui->OdporEdit->setFocus(Qt::OtherFocusReason); }
+// The program gives the edit box the focus with its whole text selected, so
+// that the user types over the value; so does the Tab key (Qt's own line
+// edit behaviour), while a mouse click places the caret.
+void TForm1::FokusDoEditu() {
+    ui->OdporEdit->setFocus(Qt::OtherFocusReason);
+    ui->OdporEdit->selectAll();
+}
 
 // The colour page's buttons open the chart and the decoder windows, centred.
 void TForm1::BarvyButtonClick() {

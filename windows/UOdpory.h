@@ -70,6 +70,7 @@ private:
     trivalo::Rada ZvolenaRada() const;
     void UkazZvolenouRadu();
     void UkazProcenta(std::string_view procenta);
+    void PrepniStranku(int smer);
     void ZobrazVysledek(const trivalo::VysledekHledani& vysledek);
     void ZmenaOknaSFokusem(QWindow* okno);
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes screenshots as the X server shows them: the main window's search page
-// after a search for 123.45 in E12 and in E96 and every other page, the decoder after red,
-// orange, violet, black and brown, and the chart window at 1000 x 700.
+// after a search for 123.45 in E12 and in E96 and every other page, the
+// decoder after red, orange, violet, black and brown and while a tile is
+// moved with the keyboard, and the chart window at 1000 x 700.
 // Run it in an X server (scripts/screenshots.sh starts one); the pictures go
 // to the folder given as the first argument.
 #include "Platforma.h"
@@ -62,11 +63,20 @@ int main(int argc, char** argv) {
     // The decoder: the colours dropped on bands 1 to 5, as the drop handlers take them.
     okno.Button1Click();
     if (!QTest::qWaitForWindowExposed(&dekoder)) return 1;
-    const char* dlazdice[] = {"Label6", "Label7", "Label11", "Label4", "Label5"};  // red, orange, violet, black, brown
-    void (TForm3::*pusteni[])(QObject*) = {&TForm3::Panel1DragDrop, &TForm3::Panel2DragDrop, &TForm3::Panel3DragDrop,
-                                           &TForm3::Panel4DragDrop, &TForm3::Panel5DragDrop};
-    for (int i = 0; i < 5; ++i) (dekoder.*pusteni[i])(dekoder.findChild<QLabel*>(QLatin1String(dlazdice[i])));
+    const int barvy[] = {2, 3, 7, 0, 1};  // red, orange, violet, black, brown
+    void (TForm3::*pusteni[])(int) = {&TForm3::Panel1DragDrop, &TForm3::Panel2DragDrop, &TForm3::Panel3DragDrop,
+                                      &TForm3::Panel4DragDrop, &TForm3::Panel5DragDrop};
+    for (int i = 0; i < 5; ++i) (dekoder.*pusteni[i])(barvy[i]);
     ulozeno &= snimek(QStringLiteral("dekoder"), &dekoder);
+    // The keyboard's way: the green tile taken with Enter, over band 2.
+    dekoder.activateWindow();
+    auto* zelena = dekoder.findChild<QLabel*>(QStringLiteral("Label9"));
+    zelena->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(zelena, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ulozeno &= snimek(QStringLiteral("dekoder-klavesnice"), &dekoder);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ulozeno &= snimek(QStringLiteral("dekoder-fokus-na-dlazdici"), &dekoder);
     dekoder.hide();
 
     okno.BarvyButtonClick();

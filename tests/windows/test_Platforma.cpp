@@ -1,47 +1,72 @@
-// The application's preparation: every window carries the program's icon, in
-// the title bar and the task bar alike, not the window system's generic one.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The platform that the program's windows run on. Started with the argument
+// --jako-program it starts as the program does (the platform chosen from the
+// environment, then the application object) and prints the platform that Qt
+// took.
 #include "Platforma.h"
-#include "UBarvy.h"
-#include "UBarvy2.h"
-#include "UOdpory.h"
 
-#include <QApplication>
-#include <QIcon>
-#include <QImage>
-#include <QWindow>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QtTest>
+
+#include <cstdio>
 
 class TestPlatforma : public QObject {
     Q_OBJECT
 
-    // The icon as the program's picture draws it, at the size of a title bar.
-    static QImage Obraz(const QIcon& ikona) { return ikona.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); }
-
 private slots:
-    void initTestCase() {
-        QVERIFY(QApplication::windowIcon().isNull());
-        trivalo::platforma::PripravAplikaci(*static_cast<QApplication*>(QCoreApplication::instance()));
+    void choiceByTheDisplays_data() {
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("zvolena");
+        QTest::addColumn<QByteArray>("platforma");
+        QTest::newRow("an X display, XWayland's or not") << QByteArray(":0") << QByteArray() << QByteArray("xcb");
+        QTest::newRow("no X display: Wayland") << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("the user's choice") << QByteArray(":0") << QByteArray("wayland") << QByteArray();
     }
 
-    void everyWindowShowsTheProgramsIcon() {
-        const QImage vzor = Obraz(QIcon(QStringLiteral(":/Trivalo.svg")));
-        QVERIFY(!vzor.isNull());
-        QCOMPARE(Obraz(QApplication::windowIcon()), vzor);
+    void choiceByTheDisplays() {
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, zvolena);
+        QFETCH(QByteArray, platforma);
+        QCOMPARE(trivalo::platforma::PlatformaOken(display, zvolena), platforma);
+    }
 
-        TForm1 hlavni;
-        TForm2 tabulka;
-        TForm3 dekoder;
-        for (QWidget* okno : {static_cast<QWidget*>(&hlavni), static_cast<QWidget*>(&tabulka),
-                              static_cast<QWidget*>(&dekoder)}) {
-            okno->show();
-            QVERIFY(QTest::qWaitForWindowExposed(okno));
-            QCOMPARE(Obraz(okno->windowIcon()), vzor);
-            // What the window system is given for the title bar and the task bar.
-            QCOMPARE(Obraz(okno->windowHandle()->icon()), vzor);
-            okno->hide();
-        }
+    // On a Wayland desktop with XWayland the program runs on X11.
+    void theProgramTakesX11BesideWayland() {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X display");
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        prostredi.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        prostredi.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-trivalo-test"));
+        prostredi.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        QProcess program;
+        program.setProcessEnvironment(prostredi);
+        program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--jako-program")});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(program.readAllStandardOutput().trimmed(), QByteArray("xcb"));
+    }
+
+    void theUsersChoiceStands() {
+        qputenv("DISPLAY", ":5");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        trivalo::platforma::NastavPlatformu();
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("offscreen"));
+        qunsetenv("QT_QPA_PLATFORM");
+        trivalo::platforma::NastavPlatformu();
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
     }
 };
 
-QTEST_MAIN(TestPlatforma)
+int main(int argc, char** argv) {
+    if (argc > 1 && qstrcmp(argv[1], "--jako-program") == 0) {
+        trivalo::platforma::NastavPlatformu();
+        QGuiApplication aplikace(argc, argv);
+        std::printf("%s\n", qPrintable(QGuiApplication::platformName()));
+        return 0;
+    }
+    QCoreApplication aplikace(argc, argv);
+    TestPlatforma test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_Platforma.moc"

@@ -1,13 +1,16 @@
 #include "Dekodovani.h"
+#include "KontrolaOken.h"
 #include "Platforma.h"
 #include "UBarvy.h"
 #include "UBarvy2.h"
 #include "UOdpory.h"
 
 #include <QApplication>
+#include <QFocusFrame>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QSvgWidget>
@@ -66,11 +69,39 @@ private:
         return QTest::qWaitFor([&] { return hotovo; }, 3000);
     }
     bool PretahniBarvu(int index, int prouzek) { return Pretahni(Dlazdice(index), Pruh(prouzek)); }
+    void Stiskni(Qt::Key klavesa) { QTest::keyClick(QApplication::focusWidget(), klavesa); }
+    QString Popis(QWidget* prvek) {
+        return QAccessible::queryAccessibleInterface(prvek)->text(QAccessible::Description);
+    }
 
-    QPoint Stred(QWidget* okno) {
+    // Hands a drop to band 1 as Qt does at the end of a drag: enter, then drop.
+    std::pair<bool, bool> PustNaPruh1(QMimeData* obsah) {
+        const QPoint stred = Pruh(1)->rect().center();
+        QDragEnterEvent vstup(stred, Qt::CopyAction, obsah, Qt::LeftButton, {});
+        QApplication::sendEvent(Pruh(1), &vstup);
+        QDropEvent pusteni(QPointF(stred), Qt::CopyAction, obsah, Qt::LeftButton, {});
+        QApplication::sendEvent(Pruh(1), &pusteni);
+        return {vstup.isAccepted(), pusteni.isAccepted()};
+    }
+
+    // Centred on the screen by its outer size. The inner area is compared,
+    // with the frame as last seen: under a window manager Qt may lose sight of
+    // a frame for a while after the window is shown again, and then gives the
+    // inner area as the frame. At a fractional scale Qt places a window on
+    // whole pixels of the screen, which may be half a logical pixel off.
+    QHash<QWidget*, QMargins> ramy_;
+    bool JeNaStredu(QWidget* okno) {
+        QMargins& ramec = ramy_[okno];
+        const QRect vnejsi = okno->frameGeometry(), vnitrni = okno->geometry();
+        if (vnejsi != vnitrni)
+            ramec = QMargins(vnitrni.left() - vnejsi.left(), vnitrni.top() - vnejsi.top(),
+                             vnejsi.right() - vnitrni.right(), vnejsi.bottom() - vnitrni.bottom());
         const QSize obrazovka = QGuiApplication::primaryScreen()->geometry().size();
-        const QSize vnejsi = okno->frameGeometry().size();
-        return {(obrazovka.width() - vnejsi.width()) / 2, (obrazovka.height() - vnejsi.height()) / 2};
+        const QSize velikost = okno->size().grownBy(ramec);
+        const QPoint stred((obrazovka.width() - velikost.width()) / 2, (obrazovka.height() - velikost.height()) / 2);
+        const QPoint poloha = vnitrni.topLeft() - QPoint(ramec.left(), ramec.top());
+        const int tolerance = qFuzzyCompare(okno->devicePixelRatioF(), std::round(okno->devicePixelRatioF())) ? 0 : 1;
+        return (poloha - stred).manhattanLength() <= tolerance;
     }
 
     void OtevriDekoder() {
@@ -104,7 +135,7 @@ private slots:
         QVERIFY(Form3->isHidden());
         OtevriDekoder();
         QCOMPARE(Form3->windowTitle(), QStringLiteral("Barevné značení odporů"));
-        QTRY_COMPARE(Form3->pos(), Stred(Form3.get()));
+        QTRY_VERIFY2(JeNaStredu(Form3.get()), qPrintable(QStringLiteral("%1,%2").arg(Form3->x()).arg(Form3->y())));
         for (int prouzek : {1, 2, 4, 5}) QCOMPARE(Barva(Pruh(prouzek)), QColor(255, 255, 255));
         QCOMPARE(Barva(Pruh(3)), QColor(0, 0, 0));
         QCOMPARE(Hodnota(), QStringLiteral("0"));
@@ -181,9 +212,122 @@ private slots:
         QVERIFY(Form3->isHidden());
         Form3->move(5, 5);
         OtevriDekoder();
-        QTRY_COMPARE(Form3->pos(), Stred(Form3.get()));
+        QTRY_VERIFY2(JeNaStredu(Form3.get()), qPrintable(QStringLiteral("%1,%2").arg(Form3->x()).arg(Form3->y())));
         QCOMPARE(Stav(), stav);
         if (TahneSeMysi()) QCOMPARE(Barva(Pruh(1)), QColor(128, 0, 0));
+    }
+
+    // Without a mouse: Tab reaches the bands and then the tiles; a tile goes
+    // onto a band with the band's digit, or with Enter and the arrows, and
+    // the band's drop handler applies its rules as for a drag.
+    void theKeyboardPutsTilesOnBands() {
+        OtevriDekoder();
+        auto* ramec = Form3->findChild<QFocusFrame*>();
+        QCOMPARE(ramec->widget(), nullptr);  // not framed for the mouse's user
+        Pruh(1)->setFocus(Qt::TabFocusReason);
+        QStringList poradi{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 17; ++i) {
+            Stiskni(Qt::Key_Tab);
+            poradi << QApplication::focusWidget()->objectName();
+            QCOMPARE(ramec->widget(), QApplication::focusWidget());
+        }
+        QCOMPARE(poradi, (QStringList{"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Label4", "Label5", "Label6",
+                                      "Label7", "Label8", "Label9", "Label10", "Label11", "Label12", "Label20",
+                                      "Label17", "Label16", "Panel1"}));
+
+        const int barvy[] = {2, 3, 7, 0, 1};  // red, orange, violet, black, brown on bands 1 to 5
+        for (int prouzek = 1; prouzek <= 5; ++prouzek) {
+            Dlazdice(barvy[prouzek - 1])->setFocus(Qt::TabFocusReason);
+            Stiskni(static_cast<Qt::Key>(Qt::Key_0 + prouzek));
+        }
+        QCOMPARE(Hodnota(), QStringLiteral("    237"));
+        QCOMPARE(Tolerance(), QStringLiteral("±1%"));
+        QCOMPARE(Stav(), QStringLiteral("O.K."));
+        QCOMPARE(Barva(Pruh(2)), QColor(250, 166, 73));
+
+        // Enter takes the yellow tile to the bands; the arrows choose band 2
+        // and Enter puts it there, the focus going back to the tile.
+        Dlazdice(4)->setFocus(Qt::TabFocusReason);
+        Stiskni(Qt::Key_Return);
+        QVERIFY(Stav().startsWith(QStringLiteral("Žlutá: ")));
+        for (int i = 0; i < 5; ++i) Stiskni(Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), Pruh(1));
+        Stiskni(Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), Pruh(2));
+        Stiskni(Qt::Key_Return);
+        QCOMPARE(Hodnota(), QStringLiteral("    247"));
+        QCOMPARE(Barva(Pruh(2)), QColor(255, 255, 0));
+        QCOMPARE(QApplication::focusWidget(), Dlazdice(4));
+
+        // Escape puts a taken tile back; a refused colour stays off its band.
+        Dlazdice(8)->setFocus(Qt::TabFocusReason);
+        Stiskni(Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), Pruh(2));  // the band chosen last
+        Stiskni(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), Dlazdice(8));
+        QCOMPARE(Stav(), QStringLiteral("O.K."));
+        QCOMPARE(Barva(Pruh(2)), QColor(255, 255, 0));
+        Stiskni(Qt::Key_4);  // gray on the multiplier
+        QCOMPARE(Stav(), QStringLiteral("Tuto barvu nelze použít"));
+        QCOMPARE(Barva(Pruh(4)), QColor(0, 0, 0));
+
+        // Tab away from the bands with a tile taken: it goes back, and Enter on
+        // a band does nothing then.
+        Dlazdice(5)->setFocus(Qt::TabFocusReason);
+        Stiskni(Qt::Key_Return);
+        Stiskni(Qt::Key_Tab);
+        QCOMPARE(Stav(), QStringLiteral("Tuto barvu nelze použít"));
+        Pruh(1)->setFocus(Qt::TabFocusReason);
+        Stiskni(Qt::Key_Return);
+        QCOMPARE(Barva(Pruh(1)), QColor(255, 0, 0));
+    }
+
+    // A drop counts only when its data carries a tile's colour.
+    void aDropNeedsATileColourInItsData() {
+        OtevriDekoder();
+        QMimeData text;
+        text.setText(QStringLiteral("2"));
+        QCOMPARE(PustNaPruh1(&text), std::pair(false, false));
+        const std::unique_ptr<QMimeData> cervena(TForm3::ObsahTahu(2));
+        QMimeData mimoTabulku;
+        mimoTabulku.setData(cervena->formats().first(), "12");
+        QCOMPARE(PustNaPruh1(&mimoTabulku), std::pair(false, false));
+        QCOMPARE(Barva(Pruh(1)), QColor(255, 255, 255));
+        QCOMPARE(Stav(), QStringLiteral("Uchop myší barevný čtverec a přetáhní do proužku."));
+        QCOMPARE(PustNaPruh1(cervena.get()), std::pair(true, true));
+        QCOMPARE(Barva(Pruh(1)), QColor(255, 0, 0));
+        QCOMPARE(Stav(), QStringLiteral("O.K."));
+    }
+
+    // A screen reader tells every tile by its colour and every band by its
+    // number, with the colour that it holds.
+    void screenReadersTellTilesAndBands() {
+        OtevriDekoder();
+        const QList<PrvekStromu> strom = StromPristupnosti(Form3.get());
+        const QStringList chyby = BezVlastnihoNazvu(strom);
+        QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QLatin1Char('\n'))));
+        QMap<QString, PrvekStromu> prvky;
+        for (const PrvekStromu& prvek : strom) prvky.insert(prvek.objekt, prvek);
+        const QStringList barvy{"Černá", "Hnědá",   "Červená", "Oranžová", "Žlutá", "Zelená",
+                                "Modrá", "Fialová", "Šedá",    "Bílá",     "Zlatá", "Stříbrná"};
+        for (int i = 0; i < kPocetBarev; ++i) QCOMPARE(prvky.value(Dlazdice(i)->objectName()).nazev, barvy.at(i));
+        for (int prouzek = 1; prouzek <= 5; ++prouzek) {
+            const PrvekStromu pruh = prvky.value(Pruh(prouzek)->objectName());
+            QCOMPARE(pruh.nazev, QStringLiteral("Proužek %1").arg(prouzek));
+            QCOMPARE(pruh.popis, prouzek == 3 ? QStringLiteral("Černá") : QStringLiteral("Bílá"));
+        }
+        Dlazdice(7)->setFocus(Qt::TabFocusReason);
+        Stiskni(Qt::Key_2);
+        QCOMPARE(Popis(Pruh(2)), QStringLiteral("Fialová"));
+        QCOMPARE(prvky.value("Label1").popis, QStringLiteral("Odpor v ohmech"));
+    }
+
+    void sharpAndWholeAtThisScale() {
+        for (QWidget* okno : {static_cast<QWidget*>(Form3.get()), static_cast<QWidget*>(Form2.get())}) {
+            const QStringList useknute = UseknuteTexty(okno);
+            QVERIFY2(useknute.isEmpty(), qPrintable(useknute.join(QLatin1Char('\n'))));
+        }
+        QVERIFY(Form2->findChild<QSvgWidget*>(QStringLiteral("Image1"))->renderer()->isValid());
     }
 
     void chartWindowFillsItselfWithTheChart() {
@@ -191,7 +335,7 @@ private slots:
         Form1->BarvyButtonClick();
         QVERIFY(QTest::qWaitForWindowExposed(Form2.get()));
         QCOMPARE(Form2->windowTitle(), QStringLiteral("Barevné značení odporů"));
-        QTRY_COMPARE(Form2->pos(), Stred(Form2.get()));
+        QTRY_VERIFY2(JeNaStredu(Form2.get()), qPrintable(QStringLiteral("%1,%2").arg(Form2->x()).arg(Form2->y())));
         auto* obraz = Form2->findChild<QSvgWidget*>(QStringLiteral("Image1"));
         QVERIFY(obraz->renderer()->isValid());
         QCOMPARE(obraz->size(), QSize(534, 357));
@@ -200,7 +344,7 @@ private slots:
         // Clicked again while open: back to the centre, its size kept.
         Form2->move(3, 3);
         Form1->BarvyButtonClick();
-        QTRY_COMPARE(Form2->pos(), Stred(Form2.get()));
+        QTRY_VERIFY2(JeNaStredu(Form2.get()), qPrintable(QStringLiteral("%1,%2").arg(Form2->x()).arg(Form2->y())));
         QCOMPARE(Form2->size(), QSize(1000, 700));
     }
 

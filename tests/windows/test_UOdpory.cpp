@@ -1,6 +1,7 @@
 #include "OcekavaneZpravy.h"
 #include "Platforma.h"
 #include "PrikazHledani.h"
+#include "KontrolaOken.h"
 #include "UOdpory.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSvgRenderer>
+#include <QSvgWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -75,13 +78,28 @@ private:
         if (!okno->isActiveWindow()) okno->activateWindow();
         QTRY_VERIFY(okno->isActiveWindow());
     }
-    // Types the value as a user does and clicks "Vyhledat odpory".
+    // Types the value as a user does, over the text that the window has left
+    // selected in the edit box, and clicks "Vyhledat odpory".
     void Hledej(const QString& text) {
         BackFromAMessageBox();
-        Edit()->setFocus();
-        Edit()->selectAll();
-        QTest::keyClicks(Edit(), text);
+        QTRY_COMPARE(QApplication::focusWidget(), Edit());
+        QCOMPARE(Edit()->selectedText(), Edit()->text());
+        QTest::keyClicks(QApplication::focusWidget(), text);
         QTest::mouseClick(Prvek<QPushButton>("VypocetButton"), Qt::LeftButton);
+    }
+    void Napis(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    QTabWidget* Stranky() { return Prvek<QTabWidget>("PageControl1"); }
+
+    // Closes the next pop-up that opens (a drop-down or a context menu) with Escape.
+    void ZavriPopupEscapem() {
+        auto* casovac = new QTimer(this);
+        connect(casovac, &QTimer::timeout, this, [casovac] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                QTest::keyClick(popup, Qt::Key_Escape);
+                casovac->deleteLater();
+            }
+        });
+        casovac->start(50);
     }
     void OverZpravy() { QVERIFY2(zpravy->Splneno(), qPrintable(zpravy->Popis())); }
 
@@ -145,6 +163,7 @@ private slots:
         QCOMPARE(oProgramu->count(), 21);
         QCOMPARE(oProgramu->item(10)->text(), QStringLiteral(" V záložce \"barvy\" si můžete najít barevné označení"));
         QCOMPARE(oProgramu->item(20)->text(), QStringLiteral(" Ještě něco: Vyhledávat lze ve všech řadách E6 až E96."));
+        for (int i : {14, 15, 16}) QCOMPARE(oProgramu->item(i)->text(), QStringLiteral(" "));
     }
 
     void searchShowsTheResultAndTheFinishedState() {
@@ -252,7 +271,7 @@ private slots:
         QTest::keyClick(Edit(), Qt::Key_1);
         QCOMPARE(Panel(0) + Panel(1), QString());
 
-        auto* stranky = Prvek<QTabWidget>("PageControl1");
+        auto* stranky = Stranky();
         stranky->setCurrentIndex(2);
         stranky->tabBar()->setFocus();
         stranky->setCurrentIndex(0);
@@ -360,6 +379,149 @@ private slots:
         QCOMPARE(okno->OdporText, std::string("1,8e38"));
         Hledej(QStringLiteral("123.45"));
         QCOMPARE(Popisek("OdporVysLabel"), QStringLiteral("  123.45"));
+    }
+
+    // The list's drop-down and the edit box's context menu are windows of
+    // their own; the focus going there and back is no activation.
+    void popUpsLeaveTheWindowWhereItIs() {
+        QTRY_COMPARE(okno->pos(), QPoint(10, 10));
+        okno->move(500, 400);
+        QTRY_COMPARE(okno->pos(), QPoint(500, 400));
+        QList<Qt::WindowType> oknaSFokusem;
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                [&](QWindow* w) { oknaSFokusem << (w ? w->type() : Qt::Widget); });
+
+        auto* rada = Prvek<QComboBox>("ExxComboBox");
+        ZavriPopupEscapem();
+        QTest::mouseClick(rada, Qt::LeftButton);
+        QTRY_VERIFY(rada->view()->isVisible());
+        QTRY_VERIFY(!rada->view()->isVisible());
+
+        ZavriPopupEscapem();
+        const QPoint bod = Edit()->mapTo(okno.get(), Edit()->rect().center());
+        QTest::mouseClick(okno->windowHandle(), Qt::RightButton, {}, bod);
+        QTRY_VERIFY(okno->isActiveWindow());
+
+        QTest::qWait(300);
+        QCOMPARE(okno->pos(), QPoint(500, 400));
+        QCOMPARE(rada->currentText(), QStringLiteral("Řada E12"));
+        // The pop-ups did take the focus window and give it back.
+        QVERIFY(oknaSFokusem.count(Qt::Popup) >= 2);
+        disconnect(qGuiApp, &QGuiApplication::focusWindowChanged, this, nullptr);
+    }
+
+    // Wherever the window puts the focus into the edit box, or the Tab key
+    // does, the user types over the value; a mouse click places the caret.
+    void typingReplacesTheValue() {
+        QTRY_COMPARE(QApplication::focusWidget(), Edit());
+        Napis(QStringLiteral("470"));
+        QCOMPARE(Edit()->text(), QStringLiteral("470"));  // at start
+
+        Edit()->setText(QStringLiteral("123.45"));
+        QTest::mouseClick(Prvek<QPushButton>("VypocetButton"), Qt::LeftButton);
+        QCOMPARE(Popisek("OdporVysLabel"), QStringLiteral("  123.45"));
+        Napis(QStringLiteral("47"));
+        QCOMPARE(Edit()->text(), QStringLiteral("47"));  // after a search
+
+        zpravy->Ocekavej(QMessageBox::Critical, kNeniCislo);
+        Edit()->setText(QStringLiteral("abc"));
+        QTest::mouseClick(Prvek<QPushButton>("VypocetButton"), Qt::LeftButton);
+        OverZpravy();
+        BackFromAMessageBox();
+        QTRY_COMPARE(QApplication::focusWidget(), Edit());
+        Napis(QStringLiteral("220"));
+        QCOMPARE(Edit()->text(), QStringLiteral("220"));  // after a message box
+
+        QTest::mouseClick(Prvek<QCheckBox>("R1CheckBox"), Qt::LeftButton);
+        Napis(QStringLiteral("330"));
+        QCOMPARE(Edit()->text(), QStringLiteral("330"));  // after a check box
+
+        auto* rada = Prvek<QComboBox>("ExxComboBox");
+        rada->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(rada, Qt::Key_Down);
+        Napis(QStringLiteral("680"));
+        QCOMPARE(Edit()->text(), QStringLiteral("680"));  // after the list
+
+        rada->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(rada, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Edit());
+        Napis(QStringLiteral("820"));
+        QCOMPARE(Edit()->text(), QStringLiteral("820"));  // entered with Tab
+
+        // A click sets the caret where it falls: between "8" and "20".
+        Edit()->setCursorPosition(1);
+        const QPoint zaOsmickou = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        rada->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(Edit(), Qt::LeftButton, {}, zaOsmickou);
+        QCOMPARE(QApplication::focusWidget(), Edit());
+        QVERIFY(!Edit()->hasSelectedText());
+        Napis(QStringLiteral("5"));
+        QCOMPARE(Edit()->text(), QStringLiteral("8520"));
+    }
+
+    // The grids let Tab go on to the next control; Ctrl+Tab and Ctrl+Shift+Tab
+    // turn the pages from wherever the focus is.
+    void noKeyboardTrapInTheSeriesPages() {
+        auto* stranky = Stranky();
+        for (int i = 1; i <= 5; ++i) {
+            stranky->setCurrentIndex(i);
+            auto* mrizka = stranky->widget(i)->findChild<QTableWidget*>();
+            for (const auto& [klavesa, modifikatory] : {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers{}},
+                                                       {Qt::Key_Backtab, Qt::ShiftModifier}}) {
+                mrizka->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(mrizka, klavesa, modifikatory);
+                QVERIFY2(QApplication::focusWidget() != mrizka, qPrintable(mrizka->objectName()));
+                QCOMPARE(QApplication::focusWidget(), stranky->tabBar());  // the page's only other stop
+            }
+            mrizka->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(mrizka, Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(stranky->currentIndex(), i + 1);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(stranky->currentIndex(), 5);
+        stranky->setCurrentIndex(stranky->count() - 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(stranky->currentIndex(), 0);  // round to the first page, the focus in the edit box
+        QTRY_COMPARE(QApplication::focusWidget(), Edit());
+        QTest::keyClick(Edit(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(stranky->currentIndex(), stranky->count() - 1);
+    }
+
+    // A screen reader finds a name of its own on every control that takes the
+    // focus; the edit box is announced by the question it answers.
+    void screenReadersFindANameForEveryControl() {
+        const QList<PrvekStromu> strom = StromPristupnosti(okno.get());
+        const QStringList chyby = BezVlastnihoNazvu(strom);
+        QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QLatin1Char('\n'))));
+        QMap<QString, PrvekStromu> prvky;
+        for (const PrvekStromu& prvek : strom) prvky.insert(prvek.objekt, prvek);
+        const auto nazev = [&](const char* objekt) { return prvky.value(QLatin1String(objekt)).nazev; };
+        QCOMPARE(nazev("TForm1"), okno->windowTitle());
+        QCOMPARE(nazev("OdporEdit"), QStringLiteral("Požadovaná hodnota odporu"));
+        QCOMPARE(prvky.value("OdporEdit").role, QAccessible::EditableText);
+        QCOMPARE(nazev("E24StringGrid"), QStringLiteral("Tabulka řady E24"));
+        QCOMPARE(nazev("OProgramuListBox"), QStringLiteral("O programu"));
+        QCOMPARE(nazev("R2CheckBox"), QStringLiteral("Použít R2"));
+        QCOMPARE(nazev("Odpory2Image"), QStringLiteral("Schéma zapojení"));
+        QCOMPARE(nazev("Image1"), QStringLiteral("Barevný kód odporů"));
+        QCOMPARE(nazev("VysJednLabel"), QStringLiteral("ohmů"));
+        // A result is announced as its value, with what it is as the description.
+        QCOMPARE(nazev("OdchylkaLabel"), QStringLiteral("0%"));
+        QCOMPARE(prvky.value("OdchylkaLabel").popis, QStringLiteral("Odchylka"));
+    }
+
+    // At any scale of the screen (the tests run at 100, 150 and 200 %) the
+    // texts fit their controls and the pictures are drawn from their vector
+    // drawings, the icon too.
+    void sharpAndWholeAtThisScale() {
+        const QStringList useknute = UseknuteTexty(okno.get());
+        QVERIFY2(useknute.isEmpty(), qPrintable(useknute.join(QLatin1Char('\n'))));
+        for (const char* obraz : {"Odpory2Image", "Image1"})
+            QVERIFY(Prvek<QSvgWidget>(obraz)->renderer()->isValid());
+        QCOMPARE(Prvek<QSvgWidget>("Odpory2Image")->size(), QSize(201, 70));
+        const qreal meritko = okno->devicePixelRatioF();
+        const QPixmap ikona = okno->windowIcon().pixmap(QSize(48, 48), meritko);
+        QCOMPARE(ikona.size(), (QSizeF(48, 48) * meritko).toSize());
     }
 
     void windowReturnsToItsPlaceAfterAMessageBox() {
