@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's speed, in an X server (bench/okno.sh starts one):
-//  - with --start: creates and shows the main window as the program does and
-//    exits once it is on the screen; timed from outside, start-up as a whole;
+//  - with --start: starts as the program does (the application, the three
+//    windows, the main one shown) and exits once the main window is on the
+//    screen; timed from outside, start-up as a whole;
 //  - otherwise: a click on "Vyhledat odpory" to the result painted, for a full
 //    search over all decades with its progress display, in E12 (every
 //    combination reported) and in E96 (the fast search), side by side.
-#include "Platforma.h"
+#include "Spusteni.h"
 #include "UOdpory.h"
 
 #include <benchmark/benchmark.h>
@@ -22,9 +23,10 @@
 
 namespace {
 
-std::unique_ptr<TForm1> okno;
+std::unique_ptr<trivalo::OknaProgramu> okna;
 
 void KliknutiNaVyhledat(benchmark::State& state) {
+    TForm1* okno = okna->Form1();
     auto* edit = okno->findChild<QLineEdit*>(QStringLiteral("OdporEdit"));
     auto* tlacitko = okno->findChild<QPushButton*>(QStringLiteral("VypocetButton"));
     auto* rada = okno->findChild<QComboBox*>(QStringLiteral("ExxComboBox"));
@@ -45,23 +47,20 @@ BENCHMARK(KliknutiNaVyhledat)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Mi
 
 int main(int argc, char** argv) {
     const bool jenStart = argc > 1 && std::strcmp(argv[1], "--start") == 0;
-    QApplication aplikace(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dodidu"));
-    trivalo::platforma::PripravAplikaci(aplikace);
-    okno = std::make_unique<TForm1>();
-    okno->show();
-    if (!QTest::qWaitForWindowExposed(okno.get())) return 1;
+    const auto aplikace = trivalo::VytvorAplikaci(argc, argv);
+    okna = std::make_unique<trivalo::OknaProgramu>();
+    okna->Ukaz();
+    if (!QTest::qWaitForWindowExposed(okna->Form1())) return 1;
     QCoreApplication::processEvents();
     if (jenStart) {
-        okno.reset();
+        okna.reset();
         return 0;
     }
 
-    okno->activateWindow();
-    if (!QTest::qWaitForWindowActive(okno.get())) return 1;
+    if (!QTest::qWaitForWindowActive(okna->Form1())) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    okno.reset();
+    okna.reset();
     return 0;
 }

@@ -15,6 +15,7 @@ PACKAGES=(
   qt6-translations-l10n             # Qt's own Czech texts (Ano, Ne, ...)
   fonts-liberation fonts-dejavu-core   # Arial-compatible faces, Ω and ∞
   xvfb xauth openbox x11-utils      # window tests in a real X server, under a window manager
+  locales                           # the Czech locale that the window tests run under
   help2man dpkg-dev file            # the manual page and the Debian package
   lintian                           # Debian's check of the package
   desktop-file-utils appstream      # checks of the desktop entry and metadata
@@ -26,13 +27,24 @@ for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
-if ((${#missing[@]})); then
-  echo "setup: installing ${missing[*]}"
-  sudo=()
-  if ((EUID != 0)); then
+sudo=()
+as_root() {
+  if ((EUID != 0)) && ((${#sudo[@]} == 0)); then
     command -v sudo >/dev/null || { echo "setup: run as root or install sudo" >&2; exit 1; }
     sudo=(sudo)
   fi
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  "${sudo[@]}" "$@"
+}
+
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The window tests run as a Czech user's desktop does, where the C library
+# too writes numbers with a decimal comma; a fresh Debian has no locale but C.
+if ! locale -a 2>/dev/null | grep -qix 'cs_CZ\.utf-\?8'; then
+  echo "setup: generating the locale cs_CZ.UTF-8"
+  as_root localedef -i cs_CZ -c -f UTF-8 -A /usr/share/locale/locale.alias cs_CZ.UTF-8
 fi

@@ -161,7 +161,9 @@ void NastavBarvu(QWidget* prvek, Barva barva) {
 namespace {
 
 void Vystred(QWidget* okno, QSize vnejsi) {
-    const QSize obrazovka = QGuiApplication::primaryScreen()->geometry().size();
+    const QScreen* primarni = QGuiApplication::primaryScreen();
+    if (!primarni) return;  // no screen connected just now
+    const QSize obrazovka = primarni->geometry().size();
     okno->move(PolohaNaStred(obrazovka.width(), vnejsi.width()), PolohaNaStred(obrazovka.height(), vnejsi.height()));
 }
 
@@ -235,7 +237,7 @@ void NastavPozici(QProgressBar* pruh, int pozice) {
 
 Zvuk::Zvuk(QString soubor) : soubor_(std::move(soubor)) {}
 
-Zvuk::~Zvuk() { delete efekt_; }
+Zvuk::~Zvuk() = default;
 
 void Zvuk::Prehraj() {
     QString cesta = QDir::current().absoluteFilePath(soubor_);
@@ -246,7 +248,7 @@ void Zvuk::Prehraj() {
         QApplication::beep();
         return;
     }
-    if (!efekt_) efekt_ = new QSoundEffect;
+    if (!efekt_) efekt_ = std::make_unique<QSoundEffect>();
     const QUrl zdroj = QUrl::fromLocalFile(cesta);
     if (efekt_->source() != zdroj) efekt_->setSource(zdroj);
     efekt_->play();

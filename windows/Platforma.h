@@ -8,11 +8,11 @@
 #include "PrikazHledani.h"
 
 #include <QByteArray>
-#include <QPointer>
 #include <QString>
 #include <QVector>
 
 #include <exception>
+#include <memory>
 #include <string_view>
 
 class QApplication;
@@ -25,10 +25,11 @@ class QWindow;
 
 namespace trivalo::platforma {
 
-// Creates a window's Designer form and lays it into the window.
+// Creates a window's Designer form and lays it into the window; the window
+// keeps the form (the pointers to its controls) for its whole life.
 template <typename Formular, typename Okno>
-Formular* SestavFormular(Okno* okno) {
-    auto* formular = new Formular;
+std::unique_ptr<Formular> SestavFormular(Okno* okno) {
+    auto formular = std::make_unique<Formular>();
     formular->setupUi(okno);
     return formular;
 }
@@ -92,7 +93,8 @@ void NastavTextVpravo(QLabel* popisek, const QString& text);
 QColor BarvaNaObrazovce(Barva barva);
 void NastavBarvu(QWidget* prvek, Barva barva);
 
-// Centres a window on the primary screen by its outer size and shows it, or
+// Centres a window on the primary screen by its outer size (where there is no
+// screen, it stays where it is) and shows it, or
 // brings it to the front if it is shown already. Before its first showing the
 // frame of `vzor`, a window that has been on the screen, stands in for its
 // own; each time it comes out of hiding it is centred again by its own frame
@@ -117,7 +119,7 @@ public:
 
 private:
     QString soubor_;
-    QPointer<QSoundEffect> efekt_;
+    std::unique_ptr<QSoundEffect> efekt_;  // made at the first playing
 };
 
 }  // namespace trivalo::platforma

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour chart window: the colour-code chart scaled to the whole window.
 #pragma once
 
 #include <QWidget>
+
+#include <memory>
 
 namespace Ui {
 class TForm2;
@@ -15,5 +18,5 @@ public:
     ~TForm2() override;
 
 private:
-    Ui::TForm2* ui;
+    std::unique_ptr<Ui::TForm2> ui;
 };

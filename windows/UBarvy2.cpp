@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "UBarvy2.h"
 
 #include "ui_UBarvy2.h"
@@ -46,7 +47,7 @@ TForm3::TForm3(QWidget* parent)
     platforma::ObsluhaUdalosti(this, [this] { FormCreate(); });
 }
 
-TForm3::~TForm3() { delete ui; }
+TForm3::~TForm3() = default;
 
 // The layout gives the orange and gold tiles other colours; every tile takes
 // its table colour here, and the bands and texts show the starting state.

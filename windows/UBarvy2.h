@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour decoder window: colour tiles dragged onto the five bands of a
 // resistor show the resistance and the tolerance that the bands encode. The
 // keyboard does the same: a tile with the focus goes onto band 1 to 5 with
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace Ui {
@@ -76,7 +78,7 @@ private:
     void VezmiDlazdici(QLabel* dlazdice);
     void OznacFokus(QWidget* prvek, const QFocusEvent* udalost);
 
-    Ui::TForm3* ui;
+    std::unique_ptr<Ui::TForm3> ui;
     trivalo::platforma::StavovyRadek StatusBar1;
     // The decoder's state lives beside the window, from its creation to the end.
     trivalo::DekoderBarev dekoder_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "UOdpory.h"
 
 #include "Chyby.h"
@@ -47,7 +48,7 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() { delete ui; }
+TForm1::~TForm1() = default;
 
 void TForm1::PropojObsluhy() {
     // Every handler runs under the general error handler.
@@ -155,9 +156,15 @@ void TForm1::DekadaCheckBoxClick() {
     FokusDoEditu();
 }
 
-// The series list keeps its choice: it chooses the series of the next search.
+// Stay-on-top is the window's own flag, so that every native window that the
+// window gets has it; the native window of the moment is told at once, which
+// spares the hiding and showing again that setWindowFlag would do. The series
+// list keeps its choice: it chooses the series of the next search.
 void TForm1::NavrchuCheckBoxClick() {
-    if (QWindow* okno = windowHandle()) okno->setFlag(Qt::WindowStaysOnTopHint, ui->NavrchuCheckBox->isChecked());
+    Qt::WindowFlags znaky = windowFlags();
+    znaky.setFlag(Qt::WindowStaysOnTopHint, ui->NavrchuCheckBox->isChecked());
+    overrideWindowFlags(znaky);
+    if (QWindow* okno = windowHandle()) okno->setFlags(znaky);
     FokusDoEditu();
 }
 

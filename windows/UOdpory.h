@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the search page "Výpočet", the series tables, the colour
 // page and the about page, with the status bar along the bottom.
 #pragma once
@@ -74,7 +75,7 @@ private:
     void ZobrazVysledek(const trivalo::VysledekHledani& vysledek);
     void ZmenaOknaSFokusem(QWindow* okno);
 
-    Ui::TForm1* ui;
+    std::unique_ptr<Ui::TForm1> ui;
     trivalo::platforma::StavovyRadek StatusBar1;
     trivalo::platforma::Zvuk zvukHotovo_;
     QPointer<QWindow> posledniOknoSFokusem_;

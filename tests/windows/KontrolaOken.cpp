@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "KontrolaOken.h"
 
 #include <QAbstractButton>
@@ -32,6 +33,12 @@ QList<PrvekStromu> StromPristupnosti(QWidget* okno) {
     QList<PrvekStromu> strom;
     if (QAccessibleInterface* koren = QAccessible::queryAccessibleInterface(okno)) Projdi(koren, strom);
     return strom;
+}
+
+QMap<QString, PrvekStromu> PodleObjektu(const QList<PrvekStromu>& strom) {
+    QMap<QString, PrvekStromu> prvky;
+    for (const PrvekStromu& prvek : strom) prvky.insert(prvek.objekt, prvek);
+    return prvky;
 }
 
 QStringList BezVlastnihoNazvu(const QList<PrvekStromu>& strom) {

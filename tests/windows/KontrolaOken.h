@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks that hold for every window: what a screen reader finds in it, and
 // whether every text fits its control at the screen's scale.
 #pragma once
 
 #include <QAccessible>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,9 @@ struct PrvekStromu {
 };
 
 QList<PrvekStromu> StromPristupnosti(QWidget* okno);
+
+// The tree's controls by their object names.
+QMap<QString, PrvekStromu> PodleObjektu(const QList<PrvekStromu>& strom);
 
 // The controls that take the focus and have no name, or the same name as
 // another such control; empty when every one has a name of its own.

@@ -5,7 +5,7 @@
 // moved with the keyboard, and the chart window at 1000 x 700.
 // Run it in an X server (scripts/screenshots.sh starts one); the pictures go
 // to the folder given as the first argument.
-#include "Platforma.h"
+#include "Spusteni.h"
 #include "UBarvy.h"
 #include "UBarvy2.h"
 #include "UOdpory.h"
@@ -21,18 +21,14 @@
 #include <QtTest>
 
 int main(int argc, char** argv) {
-    QApplication aplikace(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dodidu"));
-    trivalo::platforma::PripravAplikaci(aplikace);
+    const auto aplikace = trivalo::VytvorAplikaci(argc, argv);
     const QDir slozka(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 
-    TForm1 okno;
-    TForm2 tabulka;
-    TForm3 dekoder;
-    okno.Form2 = &tabulka;
-    okno.Form3 = &dekoder;
-    okno.show();
-    okno.activateWindow();
+    trivalo::OknaProgramu okna;
+    TForm1& okno = *okna.Form1();
+    TForm2& tabulka = *okna.Form2();
+    TForm3& dekoder = *okna.Form3();
+    okna.Ukaz();
     if (!QTest::qWaitForWindowActive(&okno)) return 1;
 
     const auto snimek = [&](const QString& jmeno, const QWidget* ktere = nullptr) {

@@ -4,8 +4,9 @@
 // environment, then the application object) and prints the platform that Qt
 // took.
 #include "Platforma.h"
+#include "Spusteni.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QProcess>
 #include <QtTest>
 
@@ -59,8 +60,7 @@ private slots:
 
 int main(int argc, char** argv) {
     if (argc > 1 && qstrcmp(argv[1], "--jako-program") == 0) {
-        trivalo::platforma::NastavPlatformu();
-        QGuiApplication aplikace(argc, argv);
+        const auto aplikace = trivalo::VytvorAplikaci(argc, argv);
         std::printf("%s\n", qPrintable(QGuiApplication::platformName()));
         return 0;
     }

@@ -1,9 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dekodovani.h"
 #include "KontrolaOken.h"
-#include "Platforma.h"
-#include "UBarvy.h"
-#include "UBarvy2.h"
-#include "UOdpory.h"
+#include "TestOken.h"
 
 #include <QApplication>
 #include <QFocusFrame>
@@ -21,19 +19,13 @@
 
 using namespace trivalo;
 
-class TestUBarvy2 : public QObject {
+class TestUBarvy2 : public TestOken {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<TForm2> Form2;
-    std::unique_ptr<TForm3> Form3;
-
     template <typename T = QWidget>
     T* Prvek(const char* jmeno) {
-        auto* prvek = Form3->findChild<T*>(QLatin1String(jmeno));
-        if (!prvek) qFatal("no control %s", jmeno);
-        return prvek;
+        return ::Prvek<T>(Form3(), jmeno);
     }
     QLabel* Dlazdice(int index) {
         static const char* jmena[] = {"Label4",  "Label5",  "Label6",  "Label7",  "Label8",  "Label9",
@@ -51,9 +43,9 @@ private:
     // Drags with the mouse, as a person does: press on the tile, move past the
     // drag distance (the drag's own loop starts), move over the target and release.
     bool Pretahni(QWidget* odkud, QWidget* kam) {
-        QWindow* okno = Form3->windowHandle();
-        const QPoint start = odkud->mapTo(Form3.get(), odkud->rect().center());
-        const QPoint cil = kam->mapTo(Form3.get(), kam->rect().center());
+        QWindow* okno = Form3()->windowHandle();
+        const QPoint start = odkud->mapTo(Form3(), odkud->rect().center());
+        const QPoint cil = kam->mapTo(Form3(), kam->rect().center());
         bool hotovo = false;
         QTest::mousePress(okno, Qt::LeftButton, {}, start);
         QTimer::singleShot(50, this, [&] {
@@ -104,38 +96,29 @@ private:
         return (poloha - stred).manhattanLength() <= tolerance;
     }
 
-    void OtevriDekoder() {
-        Form1->Button1Click();
-        QVERIFY(QTest::qWaitForWindowExposed(Form3.get()));
-        Form3->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form3.get()));
+    // The decoder opened from the main window's colour page, active; false,
+    // logged, when it does not come.
+    [[nodiscard]] bool OtevriDekoder() {
+        Form1()->Button1Click();
+        if (!QTest::qWaitForWindowExposed(Form3())) {
+            qWarning("the decoder is not shown");
+            return false;
+        }
+        Form3()->activateWindow();
+        if (!QTest::qWaitForWindowActive(Form3())) {
+            qWarning("the decoder does not become active");
+            return false;
+        }
+        return true;
     }
 
 private slots:
-    void initTestCase() { platforma::PripravAplikaci(*static_cast<QApplication*>(QCoreApplication::instance())); }
-
-    void init() {
-        Form1 = std::make_unique<TForm1>();
-        Form2 = std::make_unique<TForm2>();
-        Form3 = std::make_unique<TForm3>();
-        Form1->Form2 = Form2.get();
-        Form1->Form3 = Form3.get();
-        Form1->show();
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1.get()));
-    }
-
-    void cleanup() {
-        Form1.reset();
-        Form2.reset();
-        Form3.reset();
-    }
 
     void firstShowingIsCentredWithBand3Black() {
-        QVERIFY(Form3->isHidden());
-        OtevriDekoder();
-        QCOMPARE(Form3->windowTitle(), QStringLiteral("Barevné značení odporů"));
-        QTRY_VERIFY2(JeNaStredu(Form3.get()), qPrintable(QStringLiteral("%1,%2").arg(Form3->x()).arg(Form3->y())));
+        QVERIFY(Form3()->isHidden());
+        QVERIFY(OtevriDekoder());
+        QCOMPARE(Form3()->windowTitle(), QStringLiteral("Barevné značení odporů"));
+        QTRY_VERIFY2(JeNaStredu(Form3()), qPrintable(QStringLiteral("%1,%2").arg(Form3()->x()).arg(Form3()->y())));
         for (int prouzek : {1, 2, 4, 5}) QCOMPARE(Barva(Pruh(prouzek)), QColor(255, 255, 255));
         QCOMPARE(Barva(Pruh(3)), QColor(0, 0, 0));
         QCOMPARE(Hodnota(), QStringLiteral("0"));
@@ -145,7 +128,7 @@ private slots:
         for (int i = 0; i < kPocetBarev; ++i) {
             QCOMPARE(Dlazdice(i)->property("Color").toUInt(), BarvyProuzku[static_cast<std::size_t>(i)]);
             QCOMPARE(Barva(Dlazdice(i)), platforma::BarvaNaObrazovce(BarvyProuzku[static_cast<std::size_t>(i)]));
-            QCOMPARE(Dlazdice(i)->toolTip(), QString::fromUtf8(NazvyBarev[static_cast<std::size_t>(i)].data()));
+            QCOMPARE(Dlazdice(i)->toolTip(), ZUtf8(NazvyBarev[static_cast<std::size_t>(i)]));
         }
         QCOMPARE(Barva(Dlazdice(3)), QColor(250, 166, 73));
         QCOMPARE(Barva(Dlazdice(10)), QColor(255, 207, 0));
@@ -155,7 +138,7 @@ private slots:
 
     void draggingColoursOntoBandsDecodes() {
         if (!TahneSeMysi()) QSKIP("drag and drop needs a real X server");
-        OtevriDekoder();
+        QVERIFY(OtevriDekoder());
         const int barvy[] = {2, 3, 7, 0, 1};  // red, orange, violet, black, brown
         for (int prouzek = 1; prouzek <= 5; ++prouzek) QVERIFY(PretahniBarvu(barvy[prouzek - 1], prouzek));
         QCOMPARE(Hodnota(), QStringLiteral("    237"));
@@ -168,7 +151,7 @@ private slots:
 
     void refusedColoursLeaveTheBand() {
         if (!TahneSeMysi()) QSKIP("drag and drop needs a real X server");
-        OtevriDekoder();
+        QVERIFY(OtevriDekoder());
         QVERIFY(PretahniBarvu(10, 1));  // gold on band 1
         QCOMPARE(Barva(Pruh(1)), QColor(255, 255, 255));
         QCOMPARE(Stav(), QStringLiteral("Tuto barvu nelze použít"));
@@ -184,7 +167,7 @@ private slots:
 
     void goldMultiplierAndALaterDigitChange() {
         if (!TahneSeMysi()) QSKIP("drag and drop needs a real X server");
-        OtevriDekoder();
+        QVERIFY(OtevriDekoder());
         for (const auto& [barva, prouzek] : {std::pair{4, 1}, {7, 2}, {0, 3}, {10, 4}}) QVERIFY(PretahniBarvu(barva, prouzek));
         QCOMPARE(Hodnota(), QStringLiteral("     47"));
         QVERIFY(PretahniBarvu(2, 1));  // red on band 1
@@ -195,7 +178,7 @@ private slots:
 
     void dropsElsewhereChangeNothing() {
         if (!TahneSeMysi()) QSKIP("drag and drop needs a real X server");
-        OtevriDekoder();
+        QVERIFY(OtevriDekoder());
         QVERIFY(Pretahni(Dlazdice(1), Prvek<QGroupBox>("GroupBox1")));
         QVERIFY(Pretahni(Dlazdice(1), Dlazdice(5)));
         QVERIFY(Pretahni(Dlazdice(1), Prvek("StatusBar1")));
@@ -205,14 +188,14 @@ private slots:
     }
 
     void closingHidesAndReopeningKeepsTheStateCentredAgain() {
-        OtevriDekoder();
+        QVERIFY(OtevriDekoder());
         if (TahneSeMysi()) QVERIFY(PretahniBarvu(1, 1));
         const QString stav = Stav();
-        Form3->close();
-        QVERIFY(Form3->isHidden());
-        Form3->move(5, 5);
-        OtevriDekoder();
-        QTRY_VERIFY2(JeNaStredu(Form3.get()), qPrintable(QStringLiteral("%1,%2").arg(Form3->x()).arg(Form3->y())));
+        Form3()->close();
+        QVERIFY(Form3()->isHidden());
+        Form3()->move(5, 5);
+        QVERIFY(OtevriDekoder());
+        QTRY_VERIFY2(JeNaStredu(Form3()), qPrintable(QStringLiteral("%1,%2").arg(Form3()->x()).arg(Form3()->y())));
         QCOMPARE(Stav(), stav);
         if (TahneSeMysi()) QCOMPARE(Barva(Pruh(1)), QColor(128, 0, 0));
     }
@@ -221,8 +204,8 @@ private slots:
     // onto a band with the band's digit, or with Enter and the arrows, and
     // the band's drop handler applies its rules as for a drag.
     void theKeyboardPutsTilesOnBands() {
-        OtevriDekoder();
-        auto* ramec = Form3->findChild<QFocusFrame*>();
+        QVERIFY(OtevriDekoder());
+        auto* ramec = Form3()->findChild<QFocusFrame*>();
         QCOMPARE(ramec->widget(), nullptr);  // not framed for the mouse's user
         Pruh(1)->setFocus(Qt::TabFocusReason);
         QStringList poradi{QApplication::focusWidget()->objectName()};
@@ -284,7 +267,7 @@ private slots:
 
     // A drop counts only when its data carries a tile's colour.
     void aDropNeedsATileColourInItsData() {
-        OtevriDekoder();
+        QVERIFY(OtevriDekoder());
         QMimeData text;
         text.setText(QStringLiteral("2"));
         QCOMPARE(PustNaPruh1(&text), std::pair(false, false));
@@ -302,12 +285,11 @@ private slots:
     // A screen reader tells every tile by its colour and every band by its
     // number, with the colour that it holds.
     void screenReadersTellTilesAndBands() {
-        OtevriDekoder();
-        const QList<PrvekStromu> strom = StromPristupnosti(Form3.get());
+        QVERIFY(OtevriDekoder());
+        const QList<PrvekStromu> strom = StromPristupnosti(Form3());
         const QStringList chyby = BezVlastnihoNazvu(strom);
         QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QLatin1Char('\n'))));
-        QMap<QString, PrvekStromu> prvky;
-        for (const PrvekStromu& prvek : strom) prvky.insert(prvek.objekt, prvek);
+        const QMap<QString, PrvekStromu> prvky = PodleObjektu(strom);
         const QStringList barvy{"Černá", "Hnědá",   "Červená", "Oranžová", "Žlutá", "Zelená",
                                 "Modrá", "Fialová", "Šedá",    "Bílá",     "Zlatá", "Stříbrná"};
         for (int i = 0; i < kPocetBarev; ++i) QCOMPARE(prvky.value(Dlazdice(i)->objectName()).nazev, barvy.at(i));
@@ -323,40 +305,40 @@ private slots:
     }
 
     void sharpAndWholeAtThisScale() {
-        for (QWidget* okno : {static_cast<QWidget*>(Form3.get()), static_cast<QWidget*>(Form2.get())}) {
+        for (QWidget* okno : {static_cast<QWidget*>(Form3()), static_cast<QWidget*>(Form2())}) {
             const QStringList useknute = UseknuteTexty(okno);
             QVERIFY2(useknute.isEmpty(), qPrintable(useknute.join(QLatin1Char('\n'))));
         }
-        QVERIFY(Form2->findChild<QSvgWidget*>(QStringLiteral("Image1"))->renderer()->isValid());
+        QVERIFY(Form2()->findChild<QSvgWidget*>(QStringLiteral("Image1"))->renderer()->isValid());
     }
 
     void chartWindowFillsItselfWithTheChart() {
-        QVERIFY(Form2->isHidden());
-        Form1->BarvyButtonClick();
-        QVERIFY(QTest::qWaitForWindowExposed(Form2.get()));
-        QCOMPARE(Form2->windowTitle(), QStringLiteral("Barevné značení odporů"));
-        QTRY_VERIFY2(JeNaStredu(Form2.get()), qPrintable(QStringLiteral("%1,%2").arg(Form2->x()).arg(Form2->y())));
-        auto* obraz = Form2->findChild<QSvgWidget*>(QStringLiteral("Image1"));
+        QVERIFY(Form2()->isHidden());
+        Form1()->BarvyButtonClick();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2()));
+        QCOMPARE(Form2()->windowTitle(), QStringLiteral("Barevné značení odporů"));
+        QTRY_VERIFY2(JeNaStredu(Form2()), qPrintable(QStringLiteral("%1,%2").arg(Form2()->x()).arg(Form2()->y())));
+        auto* obraz = Form2()->findChild<QSvgWidget*>(QStringLiteral("Image1"));
         QVERIFY(obraz->renderer()->isValid());
         QCOMPARE(obraz->size(), QSize(534, 357));
-        Form2->resize(1000, 700);
+        Form2()->resize(1000, 700);
         QTRY_COMPARE(obraz->size(), QSize(1000, 700));
         // Clicked again while open: back to the centre, its size kept.
-        Form2->move(3, 3);
-        Form1->BarvyButtonClick();
-        QTRY_VERIFY2(JeNaStredu(Form2.get()), qPrintable(QStringLiteral("%1,%2").arg(Form2->x()).arg(Form2->y())));
-        QCOMPARE(Form2->size(), QSize(1000, 700));
+        Form2()->move(3, 3);
+        Form1()->BarvyButtonClick();
+        QTRY_VERIFY2(JeNaStredu(Form2()), qPrintable(QStringLiteral("%1,%2").arg(Form2()->x()).arg(Form2()->y())));
+        QCOMPARE(Form2()->size(), QSize(1000, 700));
     }
 
     void mainWindowReturnsToItsPlaceFromTheOtherWindows() {
-        Form1->move(200, 150);
-        QTRY_COMPARE(Form1->pos(), QPoint(200, 150));
-        OtevriDekoder();
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1.get()));
-        QTRY_COMPARE(Form1->pos(), QPoint(10, 10));
+        Form1()->move(200, 150);
+        QTRY_COMPARE(Form1()->pos(), QPoint(200, 150));
+        QVERIFY(OtevriDekoder());
+        Form1()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1()));
+        QTRY_COMPARE(Form1()->pos(), QPoint(10, 10));
     }
 };
 
-QTEST_MAIN(TestUBarvy2)
+TRIVALO_TEST_OKEN(TestUBarvy2)
 #include "test_UBarvy2.moc"

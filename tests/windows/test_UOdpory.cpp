@@ -1,8 +1,7 @@
-#include "OcekavaneZpravy.h"
-#include "Platforma.h"
-#include "PrikazHledani.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "KontrolaOken.h"
-#include "UOdpory.h"
+#include "PrikazHledani.h"
+#include "TestOken.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,13 +26,11 @@ using namespace trivalo;
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-const QString kOtazka = Q(kZpravaHodnotaVRade);
-const QString kJeden = Q(kZpravaJedenOdpor);
-const QString kZadny = Q(kZpravaZadnyOdpor);
-const QString kMimoMez = Q(kZpravaMimoMez);
-const QString kNeniCislo = Q(kZpravaNeniCislo).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+const QString kOtazka = ZUtf8(kZpravaHodnotaVRade);
+const QString kJeden = ZUtf8(kZpravaJedenOdpor);
+const QString kZadny = ZUtf8(kZpravaZadnyOdpor);
+const QString kMimoMez = ZUtf8(kZpravaMimoMez);
+const QString kNeniCislo = ZUtf8(kZpravaNeniCislo).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
 // Records the texts a label shows each time it is painted.
 class ZaznamKresleni : public QObject {
@@ -47,18 +44,13 @@ public:
 
 }  // namespace
 
-class TestUOdpory : public QObject {
+class TestUOdpory : public TestOken {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> okno;
-    std::unique_ptr<OcekavaneZpravy> zpravy;
-
     template <typename T>
     T* Prvek(const char* jmeno) {
-        auto* prvek = okno->findChild<T*>(QLatin1String(jmeno));
-        if (!prvek) qFatal("no control %s", jmeno);
-        return prvek;
+        return ::Prvek<T>(Form1(), jmeno);
     }
     QLineEdit* Edit() { return Prvek<QLineEdit>("OdporEdit"); }
     QString Popisek(const char* jmeno) { return Prvek<QLabel>(jmeno)->text(); }
@@ -72,20 +64,23 @@ private:
         Prvek<QCheckBox>("R2CheckBox")->setChecked(r2);
         Prvek<QCheckBox>("R3CheckBox")->setChecked(r3);
     }
-    // A closed message box gives the activation back to the main window; the
-    // offscreen platform, having no window manager, needs to be told.
-    void BackFromAMessageBox() {
-        if (!okno->isActiveWindow()) okno->activateWindow();
-        QTRY_VERIFY(okno->isActiveWindow());
-    }
     // Types the value as a user does, over the text that the window has left
-    // selected in the edit box, and clicks "Vyhledat odpory".
-    void Hledej(const QString& text) {
-        BackFromAMessageBox();
-        QTRY_COMPARE(QApplication::focusWidget(), Edit());
-        QCOMPARE(Edit()->selectedText(), Edit()->text());
+    // selected in the edit box, and clicks "Vyhledat odpory". False, logged,
+    // when the window is not ready for it: the main window not active again
+    // after a message box, the focus elsewhere or the text not selected.
+    [[nodiscard]] bool Hledej(const QString& text) {
+        if (!ZpetZeZpravy()) return false;
+        if (!QTest::qWaitFor([this] { return QApplication::focusWidget() == Edit(); })) {
+            qWarning("the focus is not in the edit box");
+            return false;
+        }
+        if (Edit()->selectedText() != Edit()->text()) {
+            qWarning("the edit box's text is not selected for typing over");
+            return false;
+        }
         QTest::keyClicks(QApplication::focusWidget(), text);
         QTest::mouseClick(Prvek<QPushButton>("VypocetButton"), Qt::LeftButton);
+        return true;
     }
     void Napis(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     QTabWidget* Stranky() { return Prvek<QTabWidget>("PageControl1"); }
@@ -101,31 +96,14 @@ private:
         });
         casovac->start(50);
     }
-    void OverZpravy() { QVERIFY2(zpravy->Splneno(), qPrintable(zpravy->Popis())); }
 
 private slots:
-    void initTestCase() { platforma::PripravAplikaci(*static_cast<QApplication*>(QCoreApplication::instance())); }
-
-    void init() {
-        zpravy = std::make_unique<OcekavaneZpravy>();
-        okno = std::make_unique<TForm1>();
-        okno->show();
-        okno->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
-    }
-
-    void cleanup() {
-        okno.reset();
-        OverZpravy();
-        zpravy.reset();
-    }
-
     void startsReadyToType() {
-        QCOMPARE(okno->windowTitle(), QStringLiteral("Vyhledání kombinace rezistorů z řady (v 2.0b)"));
-        QCOMPARE(okno->size(), QSize(379, 488));
+        QCOMPARE(Form1()->windowTitle(), QStringLiteral("Vyhledání kombinace rezistorů z řady (v 2.0b)"));
+        QCOMPARE(Form1()->size(), QSize(379, 488));
         QTRY_COMPARE(QApplication::focusWidget(), Edit());
         QCOMPARE(Edit()->text(), QStringLiteral("100"));
-        QCOMPARE(okno->OdporText, std::string("100"));
+        QCOMPARE(Form1()->OdporText, std::string("100"));
         QCOMPARE(Prvek<QComboBox>("ExxComboBox")->currentText(), QStringLiteral("Řada E12"));
         QCOMPARE(Prvek<QTabWidget>("PageControl1")->currentIndex(), 0);
         QCOMPARE(Panel(0) + Panel(1) + Panel(2), QString());
@@ -137,7 +115,7 @@ private slots:
         QVERIFY(pruh->isVisible());
         QVERIFY(!Prvek<QCheckBox>("DekadaCheckBox")->isChecked());
         QVERIFY(Prvek<QCheckBox>("R2CheckBox")->isChecked());
-        QTRY_COMPARE(okno->pos(), QPoint(10, 10));  // moved there on activation
+        QTRY_COMPARE(Form1()->pos(), QPoint(10, 10));  // moved there on activation
     }
 
     void gridsShowTheSeriesWithAFullStop() {
@@ -167,12 +145,12 @@ private slots:
     }
 
     void searchShowsTheResultAndTheFinishedState() {
-        zpravy->Ocekavej(QMessageBox::Information, kOtazka, QMessageBox::Yes);
-        Hledej(QStringLiteral("100"));
-        OverZpravy();
-        QVERIFY2(zpravy->TlacitkaPosledni().contains(QStringLiteral("&Ano")) &&
-                     zpravy->TlacitkaPosledni().contains(QStringLiteral("&Ne")),
-                 qPrintable(zpravy->TlacitkaPosledni().join(QLatin1Char(','))));  // Qt's Czech buttons
+        OcekavejZpravu(QMessageBox::Information, kOtazka, QMessageBox::Yes);
+        QVERIFY(Hledej(QStringLiteral("100")));
+        QVERIFY(ZpravySplneny());
+        QVERIFY2(TlacitkaPosledniZpravy().contains(QStringLiteral("&Ano")) &&
+                     TlacitkaPosledniZpravy().contains(QStringLiteral("&Ne")),
+                 qPrintable(TlacitkaPosledniZpravy().join(QLatin1Char(','))));  // Qt's Czech buttons
         QCOMPARE(Vysledek(), (QStringList{"    120", "    330", "     12", "  100.00", "   0.00%"}));
         QCOMPARE(Panel(0), QStringLiteral("Mám to!"));
         QCOMPARE(Panel(1), QStringLiteral("100 %"));
@@ -186,9 +164,9 @@ private slots:
     }
 
     void answeringNoChangesNothing() {
-        zpravy->Ocekavej(QMessageBox::Information, kOtazka, QMessageBox::No);
-        Hledej(QStringLiteral("100"));
-        OverZpravy();
+        OcekavejZpravu(QMessageBox::Information, kOtazka, QMessageBox::No);
+        QVERIFY(Hledej(QStringLiteral("100")));
+        QVERIFY(ZpravySplneny());
         QCOMPARE(Vysledek(), (QStringList{"0", "0", "0", "0", "0%"}));
         QCOMPARE(Panel(0) + Panel(1), QString());
         QCOMPARE(Prvek<QProgressBar>("VypocetProgressBar")->value(), 12);
@@ -216,30 +194,30 @@ private slots:
             const auto druh = box == kNeniCislo ? QMessageBox::Critical
                               : (box == kMimoMez || box == kZadny) ? QMessageBox::Warning
                                                                    : QMessageBox::Information;
-            zpravy->Ocekavej(druh, box, box == kOtazka ? QMessageBox::Yes : QMessageBox::Ok);
+            OcekavejZpravu(druh, box, box == kOtazka ? QMessageBox::Yes : QMessageBox::Ok);
         }
-        Hledej(text);
-        OverZpravy();
+        QVERIFY(Hledej(text));
+        QVERIFY(ZpravySplneny());
         QCOMPARE(Popisek("OdporVysLabel"), QStringLiteral("0"));  // no search ran
         QCOMPARE(Prvek<QCheckBox>("DekadaCheckBox")->isChecked(), dekada);
-        QCOMPARE(okno->JednaDekada, dekada);
+        QCOMPARE(Form1()->JednaDekada, dekada);
     }
 
     void oneResistorTicksSingleDecadeForGood() {
         Odpory(false, false, true);
-        zpravy->Ocekavej(QMessageBox::Information, kOtazka, QMessageBox::Yes);
-        zpravy->Ocekavej(QMessageBox::Information, kJeden);
-        Hledej(QStringLiteral("4700"));
-        OverZpravy();
+        OcekavejZpravu(QMessageBox::Information, kOtazka, QMessageBox::Yes);
+        OcekavejZpravu(QMessageBox::Information, kJeden);
+        QVERIFY(Hledej(QStringLiteral("4700")));
+        QVERIFY(ZpravySplneny());
         QVERIFY(Prvek<QCheckBox>("DekadaCheckBox")->isChecked());
-        QVERIFY(okno->JednaDekada);
+        QVERIFY(Form1()->JednaDekada);
         QCOMPARE(Vysledek(), (QStringList{"∞", "∞", "    5.6 k", "    5.60 k", "+  16.07%"}));
         const QFont pismo = Prvek<QLabel>("Odpor1Label")->font();
         QVERIFY(QFontMetrics(pismo).inFontUcs4(0x221E));  // the font shows ∞ itself
 
         Odpory(true, true, true);
-        Hledej(QStringLiteral("123.45"));
-        OverZpravy();
+        QVERIFY(Hledej(QStringLiteral("123.45")));
+        QVERIFY(ZpravySplneny());
         QCOMPARE(Vysledek(), (QStringList{"     82", "     82", "     82", "  123.00", "-   0.36%"}));
         QVERIFY(Prvek<QCheckBox>("DekadaCheckBox")->isChecked());
         QCOMPARE(Prvek<QLabel>("Odpor1Label")->font(), pismo);
@@ -248,8 +226,8 @@ private slots:
     void progressIsShownAsTheSearchGoes() {
         ZaznamKresleni procenta;
         Prvek<QLabel>("StatusBar1Panel1")->installEventFilter(&procenta);
-        Hledej(QStringLiteral("123.45"));
-        OverZpravy();
+        QVERIFY(Hledej(QStringLiteral("123.45")));
+        QVERIFY(ZpravySplneny());
         QVERIFY(procenta.texty.size() > 50);
         QCOMPARE(procenta.texty.first(), QStringLiteral("0 %"));
         QCOMPARE(procenta.texty.at(1), QStringLiteral("8 %"));
@@ -259,14 +237,14 @@ private slots:
     }
 
     void focusReturnsToTheEditBoxAndClearsTheStatus() {
-        Hledej(QStringLiteral("123.45"));
+        QVERIFY(Hledej(QStringLiteral("123.45")));
         QCOMPARE(Panel(0), QStringLiteral("Mám to!"));
         QTest::mouseClick(Prvek<QCheckBox>("R1CheckBox"), Qt::LeftButton);
         QVERIFY(!Prvek<QCheckBox>("R1CheckBox")->isChecked());
         QCOMPARE(QApplication::focusWidget(), Edit());
         QCOMPARE(Panel(0) + Panel(1), QString());
 
-        Hledej(QStringLiteral("123.45"));
+        QVERIFY(Hledej(QStringLiteral("123.45")));
         QCOMPARE(Panel(0), QStringLiteral("Mám to!"));
         QTest::keyClick(Edit(), Qt::Key_1);
         QCOMPARE(Panel(0) + Panel(1), QString());
@@ -293,11 +271,36 @@ private slots:
         QTest::mouseClick(Prvek<QCheckBox>("NavrchuCheckBox"), Qt::LeftButton);
         QCOMPARE(rada->currentText(), QStringLiteral("Řada E48"));
         QCOMPARE(Panel(3), QStringLiteral("Kombinace z řady E48"));
-        QVERIFY(okno->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(Form1()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(QApplication::focusWidget(), Edit());
         QTest::mouseClick(Prvek<QCheckBox>("NavrchuCheckBox"), Qt::LeftButton);
-        QVERIFY(!okno->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!Form1()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(rada->currentText(), QStringLiteral("Řada E48"));
+    }
+
+    // Stay-on-top is the window's own flag: the window system has it, and so
+    // does a native window made anew for the window (as Qt makes one when the
+    // window changes its kind or its parent).
+    void stayOnTopHoldsForANewNativeWindow() {
+        auto* navrchu = Prvek<QCheckBox>("NavrchuCheckBox");
+        QTest::mouseClick(navrchu, Qt::LeftButton);
+        QVERIFY(Form1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(Form1()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+
+        struct NativniOkno : QWidget {
+            using QWidget::destroy;
+        };
+        Form1()->hide();
+        (static_cast<QWidget*>(Form1())->*&NativniOkno::destroy)(true, true);
+        QVERIFY(!Form1()->windowHandle());
+        Form1()->show();
+        QVERIFY(Form1()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        // The rest of the window's kind unchanged.
+        QCOMPARE(Form1()->windowHandle()->flags() & ~Qt::WindowStaysOnTopHint, Form1()->windowFlags() & ~Qt::WindowStaysOnTopHint);
+
+        QTest::mouseClick(navrchu, Qt::LeftButton);
+        QVERIFY(!Form1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!Form1()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     }
 
     // The results of the chosen series, as trivalo-cli search --series gives them.
@@ -307,7 +310,7 @@ private slots:
         QTest::addColumn<int>("odpory");  // bits: R1, R2, R3
         QTest::addColumn<QStringList>("boxy");
         QTest::addColumn<QStringList>("vysledek");
-        const QString otazkaE24 = Q(ZpravaHodnotaVRade(Rada::E24));
+        const QString otazkaE24 = ZUtf8(ZpravaHodnotaVRade(Rada::E24));
         QTest::newRow("E24 1000, R1 a R2") << 2 << "1000" << 3 << QStringList{otazkaE24}
                                           << QStringList{"    1.1 k", "     11 k", "0", "    1.00 k", "   0.00%"};
         QTest::newRow("E96 123.45") << 4 << "123.45" << 7 << QStringList{}
@@ -325,11 +328,11 @@ private slots:
         Prvek<QComboBox>("ExxComboBox")->setCurrentIndex(rada);
         Odpory(odpory & 1, odpory & 2, odpory & 4);
         for (const QString& box : boxy)
-            zpravy->Ocekavej(QMessageBox::Information, box, box == kJeden ? QMessageBox::Ok : QMessageBox::Yes);
+            OcekavejZpravu(QMessageBox::Information, box, box == kJeden ? QMessageBox::Ok : QMessageBox::Yes);
         ZaznamKresleni procenta;
         Prvek<QLabel>("StatusBar1Panel1")->installEventFilter(&procenta);
-        Hledej(text);
-        OverZpravy();
+        QVERIFY(Hledej(text));
+        QVERIFY(ZpravySplneny());
         QCOMPARE(Vysledek(), vysledek);
         QCOMPARE(Panel(0), QStringLiteral("Mám to!"));
         QCOMPARE(Panel(1), QStringLiteral("100 %"));
@@ -354,39 +357,39 @@ private slots:
 
     void acceleratorsWork() {
         Edit()->setFocus();
-        QTest::keyClick(okno.get(), Qt::Key_D, Qt::AltModifier);
+        QTest::keyClick(Form1(), Qt::Key_D, Qt::AltModifier);
         QTRY_VERIFY(Prvek<QCheckBox>("DekadaCheckBox")->isChecked());
-        QVERIFY(okno->JednaDekada);
+        QVERIFY(Form1()->JednaDekada);
         QTRY_COMPARE(QApplication::focusWidget(), Edit());
-        QTest::keyClick(okno.get(), Qt::Key_D, Qt::AltModifier);
-        QTRY_VERIFY(!okno->JednaDekada);
+        QTest::keyClick(Form1(), Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(!Form1()->JednaDekada);
 
         // Alt+V straight after typing searches for what was typed.
         QTRY_COMPARE(QApplication::focusWidget(), Edit());
         Edit()->selectAll();
         QTest::keyClicks(Edit(), QStringLiteral("123.45"));
-        QTest::keyClick(okno.get(), Qt::Key_V, Qt::AltModifier);
+        QTest::keyClick(Form1(), Qt::Key_V, Qt::AltModifier);
         QTRY_COMPARE(Popisek("OdporVysLabel"), QStringLiteral("  123.45"));
     }
 
     void errorsThatEndTheCommandAreShownAndTheProgramGoesOn() {
-        zpravy->Ocekavej(QMessageBox::Critical, QStringLiteral("Chyba kontroly rozsahu."));
-        Hledej(QString(256, QLatin1Char('1')));
-        OverZpravy();
-        zpravy->Ocekavej(QMessageBox::Critical, QStringLiteral("Přetečení při výpočtu s reálným číslem."));
-        Hledej(QStringLiteral("1.8e38"));
-        OverZpravy();
-        QCOMPARE(okno->OdporText, std::string("1,8e38"));
-        Hledej(QStringLiteral("123.45"));
+        OcekavejZpravu(QMessageBox::Critical, QStringLiteral("Chyba kontroly rozsahu."));
+        QVERIFY(Hledej(QString(256, QLatin1Char('1'))));
+        QVERIFY(ZpravySplneny());
+        OcekavejZpravu(QMessageBox::Critical, QStringLiteral("Přetečení při výpočtu s reálným číslem."));
+        QVERIFY(Hledej(QStringLiteral("1.8e38")));
+        QVERIFY(ZpravySplneny());
+        QCOMPARE(Form1()->OdporText, std::string("1,8e38"));
+        QVERIFY(Hledej(QStringLiteral("123.45")));
         QCOMPARE(Popisek("OdporVysLabel"), QStringLiteral("  123.45"));
     }
 
     // The list's drop-down and the edit box's context menu are windows of
     // their own; the focus going there and back is no activation.
     void popUpsLeaveTheWindowWhereItIs() {
-        QTRY_COMPARE(okno->pos(), QPoint(10, 10));
-        okno->move(500, 400);
-        QTRY_COMPARE(okno->pos(), QPoint(500, 400));
+        QTRY_COMPARE(Form1()->pos(), QPoint(10, 10));
+        Form1()->move(500, 400);
+        QTRY_COMPARE(Form1()->pos(), QPoint(500, 400));
         QList<Qt::WindowType> oknaSFokusem;
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
                 [&](QWindow* w) { oknaSFokusem << (w ? w->type() : Qt::Widget); });
@@ -398,12 +401,12 @@ private slots:
         QTRY_VERIFY(!rada->view()->isVisible());
 
         ZavriPopupEscapem();
-        const QPoint bod = Edit()->mapTo(okno.get(), Edit()->rect().center());
-        QTest::mouseClick(okno->windowHandle(), Qt::RightButton, {}, bod);
-        QTRY_VERIFY(okno->isActiveWindow());
+        const QPoint bod = Edit()->mapTo(Form1(), Edit()->rect().center());
+        QTest::mouseClick(Form1()->windowHandle(), Qt::RightButton, {}, bod);
+        QTRY_VERIFY(Form1()->isActiveWindow());
 
         QTest::qWait(300);
-        QCOMPARE(okno->pos(), QPoint(500, 400));
+        QCOMPARE(Form1()->pos(), QPoint(500, 400));
         QCOMPARE(rada->currentText(), QStringLiteral("Řada E12"));
         // The pop-ups did take the focus window and give it back.
         QVERIFY(oknaSFokusem.count(Qt::Popup) >= 2);
@@ -423,11 +426,11 @@ private slots:
         Napis(QStringLiteral("47"));
         QCOMPARE(Edit()->text(), QStringLiteral("47"));  // after a search
 
-        zpravy->Ocekavej(QMessageBox::Critical, kNeniCislo);
+        OcekavejZpravu(QMessageBox::Critical, kNeniCislo);
         Edit()->setText(QStringLiteral("abc"));
         QTest::mouseClick(Prvek<QPushButton>("VypocetButton"), Qt::LeftButton);
-        OverZpravy();
-        BackFromAMessageBox();
+        QVERIFY(ZpravySplneny());
+        QVERIFY(ZpetZeZpravy());
         QTRY_COMPARE(QApplication::focusWidget(), Edit());
         Napis(QStringLiteral("220"));
         QCOMPARE(Edit()->text(), QStringLiteral("220"));  // after a message box
@@ -490,13 +493,12 @@ private slots:
     // A screen reader finds a name of its own on every control that takes the
     // focus; the edit box is announced by the question it answers.
     void screenReadersFindANameForEveryControl() {
-        const QList<PrvekStromu> strom = StromPristupnosti(okno.get());
+        const QList<PrvekStromu> strom = StromPristupnosti(Form1());
         const QStringList chyby = BezVlastnihoNazvu(strom);
         QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QLatin1Char('\n'))));
-        QMap<QString, PrvekStromu> prvky;
-        for (const PrvekStromu& prvek : strom) prvky.insert(prvek.objekt, prvek);
+        const QMap<QString, PrvekStromu> prvky = PodleObjektu(strom);
         const auto nazev = [&](const char* objekt) { return prvky.value(QLatin1String(objekt)).nazev; };
-        QCOMPARE(nazev("TForm1"), okno->windowTitle());
+        QCOMPARE(nazev("TForm1"), Form1()->windowTitle());
         QCOMPARE(nazev("OdporEdit"), QStringLiteral("Požadovaná hodnota odporu"));
         QCOMPARE(prvky.value("OdporEdit").role, QAccessible::EditableText);
         QCOMPARE(nazev("E24StringGrid"), QStringLiteral("Tabulka řady E24"));
@@ -514,27 +516,27 @@ private slots:
     // texts fit their controls and the pictures are drawn from their vector
     // drawings, the icon too.
     void sharpAndWholeAtThisScale() {
-        const QStringList useknute = UseknuteTexty(okno.get());
+        const QStringList useknute = UseknuteTexty(Form1());
         QVERIFY2(useknute.isEmpty(), qPrintable(useknute.join(QLatin1Char('\n'))));
         for (const char* obraz : {"Odpory2Image", "Image1"})
             QVERIFY(Prvek<QSvgWidget>(obraz)->renderer()->isValid());
         QCOMPARE(Prvek<QSvgWidget>("Odpory2Image")->size(), QSize(201, 70));
-        const qreal meritko = okno->devicePixelRatioF();
-        const QPixmap ikona = okno->windowIcon().pixmap(QSize(48, 48), meritko);
+        const qreal meritko = Form1()->devicePixelRatioF();
+        const QPixmap ikona = Form1()->windowIcon().pixmap(QSize(48, 48), meritko);
         QCOMPARE(ikona.size(), (QSizeF(48, 48) * meritko).toSize());
     }
 
     void windowReturnsToItsPlaceAfterAMessageBox() {
-        QTRY_COMPARE(okno->pos(), QPoint(10, 10));
-        okno->move(200, 150);
-        QTRY_COMPARE(okno->pos(), QPoint(200, 150));
-        zpravy->Ocekavej(QMessageBox::Critical, kNeniCislo);
-        Hledej(QStringLiteral("abc"));
-        OverZpravy();
-        BackFromAMessageBox();
-        QTRY_COMPARE(okno->pos(), QPoint(10, 10));
+        QTRY_COMPARE(Form1()->pos(), QPoint(10, 10));
+        Form1()->move(200, 150);
+        QTRY_COMPARE(Form1()->pos(), QPoint(200, 150));
+        OcekavejZpravu(QMessageBox::Critical, kNeniCislo);
+        QVERIFY(Hledej(QStringLiteral("abc")));
+        QVERIFY(ZpravySplneny());
+        QVERIFY(ZpetZeZpravy());
+        QTRY_COMPARE(Form1()->pos(), QPoint(10, 10));
     }
 };
 
-QTEST_MAIN(TestUOdpory)
+TRIVALO_TEST_OKEN(TestUOdpory)
 #include "test_UOdpory.moc"
