@@ -13,7 +13,7 @@ class TestIkony : public TestOken {
     // The icon as the program's picture draws it, at the size of a title bar.
     static QImage Obraz(const QIcon& ikona) { return ikona.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); }
 
-private slots:
+private Q_SLOTS:
     void everyWindowShowsTheProgramsIcon() {
         const QImage vzor = Obraz(QIcon(QStringLiteral(":/Trivalo.svg")));
         QVERIFY(!vzor.isNull());

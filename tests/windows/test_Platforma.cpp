@@ -15,7 +15,7 @@
 class TestPlatforma : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void choiceByTheDisplays_data() {
         QTest::addColumn<QByteArray>("display");
         QTest::addColumn<QByteArray>("zvolena");

@@ -17,6 +17,7 @@
 
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace trivalo;
 
 class TestUBarvy2 : public TestOken {
@@ -112,7 +113,7 @@ private:
         return true;
     }
 
-private slots:
+private Q_SLOTS:
 
     void firstShowingIsCentredWithBand3Black() {
         QVERIFY(Form3()->isHidden());
@@ -214,9 +215,9 @@ private slots:
             poradi << QApplication::focusWidget()->objectName();
             QCOMPARE(ramec->widget(), QApplication::focusWidget());
         }
-        QCOMPARE(poradi, (QStringList{"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Label4", "Label5", "Label6",
-                                      "Label7", "Label8", "Label9", "Label10", "Label11", "Label12", "Label20",
-                                      "Label17", "Label16", "Panel1"}));
+        QCOMPARE(poradi, (QStringList{u"Panel1"_s, u"Panel2"_s, u"Panel3"_s, u"Panel4"_s, u"Panel5"_s, u"Label4"_s, u"Label5"_s, u"Label6"_s,
+                                      u"Label7"_s, u"Label8"_s, u"Label9"_s, u"Label10"_s, u"Label11"_s, u"Label12"_s, u"Label20"_s,
+                                      u"Label17"_s, u"Label16"_s, u"Panel1"_s}));
 
         const int barvy[] = {2, 3, 7, 0, 1};  // red, orange, violet, black, brown on bands 1 to 5
         for (int prouzek = 1; prouzek <= 5; ++prouzek) {
@@ -290,8 +291,8 @@ private slots:
         const QStringList chyby = BezVlastnihoNazvu(strom);
         QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QLatin1Char('\n'))));
         const QMap<QString, PrvekStromu> prvky = PodleObjektu(strom);
-        const QStringList barvy{"Černá", "Hnědá",   "Červená", "Oranžová", "Žlutá", "Zelená",
-                                "Modrá", "Fialová", "Šedá",    "Bílá",     "Zlatá", "Stříbrná"};
+        const QStringList barvy{u"Černá"_s, u"Hnědá"_s,   u"Červená"_s, u"Oranžová"_s, u"Žlutá"_s, u"Zelená"_s,
+                                u"Modrá"_s, u"Fialová"_s, u"Šedá"_s,    u"Bílá"_s,     u"Zlatá"_s, u"Stříbrná"_s};
         for (int i = 0; i < kPocetBarev; ++i) QCOMPARE(prvky.value(Dlazdice(i)->objectName()).nazev, barvy.at(i));
         for (int prouzek = 1; prouzek <= 5; ++prouzek) {
             const PrvekStromu pruh = prvky.value(Pruh(prouzek)->objectName());
@@ -301,7 +302,7 @@ private slots:
         Dlazdice(7)->setFocus(Qt::TabFocusReason);
         Stiskni(Qt::Key_2);
         QCOMPARE(Popis(Pruh(2)), QStringLiteral("Fialová"));
-        QCOMPARE(prvky.value("Label1").popis, QStringLiteral("Odpor v ohmech"));
+        QCOMPARE(prvky.value(u"Label1"_s).popis, QStringLiteral("Odpor v ohmech"));
     }
 
     void sharpAndWholeAtThisScale() {

@@ -22,6 +22,7 @@
 
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace trivalo;
 
 namespace {
@@ -97,7 +98,7 @@ private:
         casovac->start(50);
     }
 
-private slots:
+private Q_SLOTS:
     void startsReadyToType() {
         QCOMPARE(Form1()->windowTitle(), QStringLiteral("Vyhledání kombinace rezistorů z řady (v 2.0b)"));
         QCOMPARE(Form1()->size(), QSize(379, 488));
@@ -151,7 +152,7 @@ private slots:
         QVERIFY2(TlacitkaPosledniZpravy().contains(QStringLiteral("&Ano")) &&
                      TlacitkaPosledniZpravy().contains(QStringLiteral("&Ne")),
                  qPrintable(TlacitkaPosledniZpravy().join(QLatin1Char(','))));  // Qt's Czech buttons
-        QCOMPARE(Vysledek(), (QStringList{"    120", "    330", "     12", "  100.00", "   0.00%"}));
+        QCOMPARE(Vysledek(), (QStringList{u"    120"_s, u"    330"_s, u"     12"_s, u"  100.00"_s, u"   0.00%"_s}));
         QCOMPARE(Panel(0), QStringLiteral("Mám to!"));
         QCOMPARE(Panel(1), QStringLiteral("100 %"));
         const auto* pruh = Prvek<QProgressBar>("VypocetProgressBar");
@@ -167,7 +168,7 @@ private slots:
         OcekavejZpravu(QMessageBox::Information, kOtazka, QMessageBox::No);
         QVERIFY(Hledej(QStringLiteral("100")));
         QVERIFY(ZpravySplneny());
-        QCOMPARE(Vysledek(), (QStringList{"0", "0", "0", "0", "0%"}));
+        QCOMPARE(Vysledek(), (QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0%"_s}));
         QCOMPARE(Panel(0) + Panel(1), QString());
         QCOMPARE(Prvek<QProgressBar>("VypocetProgressBar")->value(), 12);
     }
@@ -211,14 +212,14 @@ private slots:
         QVERIFY(ZpravySplneny());
         QVERIFY(Prvek<QCheckBox>("DekadaCheckBox")->isChecked());
         QVERIFY(Form1()->JednaDekada);
-        QCOMPARE(Vysledek(), (QStringList{"∞", "∞", "    5.6 k", "    5.60 k", "+  16.07%"}));
+        QCOMPARE(Vysledek(), (QStringList{u"∞"_s, u"∞"_s, u"    5.6 k"_s, u"    5.60 k"_s, u"+  16.07%"_s}));
         const QFont pismo = Prvek<QLabel>("Odpor1Label")->font();
         QVERIFY(QFontMetrics(pismo).inFontUcs4(0x221E));  // the font shows ∞ itself
 
         Odpory(true, true, true);
         QVERIFY(Hledej(QStringLiteral("123.45")));
         QVERIFY(ZpravySplneny());
-        QCOMPARE(Vysledek(), (QStringList{"     82", "     82", "     82", "  123.00", "-   0.36%"}));
+        QCOMPARE(Vysledek(), (QStringList{u"     82"_s, u"     82"_s, u"     82"_s, u"  123.00"_s, u"-   0.36%"_s}));
         QVERIFY(Prvek<QCheckBox>("DekadaCheckBox")->isChecked());
         QCOMPARE(Prvek<QLabel>("Odpor1Label")->font(), pismo);
     }
@@ -232,7 +233,7 @@ private slots:
         QCOMPARE(procenta.texty.first(), QStringLiteral("0 %"));
         QCOMPARE(procenta.texty.at(1), QStringLiteral("8 %"));
         QCOMPARE(procenta.texty.last(), QStringLiteral("100 %"));
-        QCOMPARE(Vysledek(), (QStringList{"     56", "    5.6 k", "     68", "  123.45", "-   0.00%"}));
+        QCOMPARE(Vysledek(), (QStringList{u"     56"_s, u"    5.6 k"_s, u"     68"_s, u"  123.45"_s, u"-   0.00%"_s}));
         QCOMPARE(Panel(0), QStringLiteral("Mám to!"));
     }
 
@@ -312,11 +313,11 @@ private slots:
         QTest::addColumn<QStringList>("vysledek");
         const QString otazkaE24 = ZUtf8(ZpravaHodnotaVRade(Rada::E24));
         QTest::newRow("E24 1000, R1 a R2") << 2 << "1000" << 3 << QStringList{otazkaE24}
-                                          << QStringList{"    1.1 k", "     11 k", "0", "    1.00 k", "   0.00%"};
+                                          << QStringList{u"    1.1 k"_s, u"     11 k"_s, u"0"_s, u"    1.00 k"_s, u"   0.00%"_s};
         QTest::newRow("E96 123.45") << 4 << "123.45" << 7 << QStringList{}
-                                    << QStringList{"    124", "    196", "   47.5", "  123.45", "   0.00%"};
+                                    << QStringList{u"    124"_s, u"    196"_s, u"   47.5"_s, u"  123.45"_s, u"   0.00%"_s};
         QTest::newRow("E96 4700, jen R3") << 4 << "4700" << 4 << QStringList{kJeden}
-                                          << QStringList{"∞", "∞", "   4.75 k", "    4.75 k", "+   1.05%"};
+                                          << QStringList{u"∞"_s, u"∞"_s, u"   4.75 k"_s, u"    4.75 k"_s, u"+   1.05%"_s};
     }
 
     void searchesInTheChosenSeries() {
@@ -351,8 +352,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             poradi << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(poradi, (QStringList{"OdporEdit", "VypocetButton", "DekadaCheckBox", "R1CheckBox", "R3CheckBox",
-                                      "NavrchuCheckBox", "R2CheckBox", "qt_tabwidget_tabbar", "ExxComboBox"}));
+        QCOMPARE(poradi, (QStringList{u"OdporEdit"_s, u"VypocetButton"_s, u"DekadaCheckBox"_s, u"R1CheckBox"_s, u"R3CheckBox"_s,
+                                      u"NavrchuCheckBox"_s, u"R2CheckBox"_s, u"qt_tabwidget_tabbar"_s, u"ExxComboBox"_s}));
     }
 
     void acceleratorsWork() {
@@ -500,7 +501,7 @@ private slots:
         const auto nazev = [&](const char* objekt) { return prvky.value(QLatin1String(objekt)).nazev; };
         QCOMPARE(nazev("TForm1"), Form1()->windowTitle());
         QCOMPARE(nazev("OdporEdit"), QStringLiteral("Požadovaná hodnota odporu"));
-        QCOMPARE(prvky.value("OdporEdit").role, QAccessible::EditableText);
+        QCOMPARE(prvky.value(u"OdporEdit"_s).role, QAccessible::EditableText);
         QCOMPARE(nazev("E24StringGrid"), QStringLiteral("Tabulka řady E24"));
         QCOMPARE(nazev("OProgramuListBox"), QStringLiteral("O programu"));
         QCOMPARE(nazev("R2CheckBox"), QStringLiteral("Použít R2"));
@@ -509,7 +510,7 @@ private slots:
         QCOMPARE(nazev("VysJednLabel"), QStringLiteral("ohmů"));
         // A result is announced as its value, with what it is as the description.
         QCOMPARE(nazev("OdchylkaLabel"), QStringLiteral("0%"));
-        QCOMPARE(prvky.value("OdchylkaLabel").popis, QStringLiteral("Odchylka"));
+        QCOMPARE(prvky.value(u"OdchylkaLabel"_s).popis, QStringLiteral("Odchylka"));
     }
 
     // At any scale of the screen (the tests run at 100, 150 and 200 %) the
