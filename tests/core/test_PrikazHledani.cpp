@@ -292,7 +292,7 @@ TEST(PrikazHledani, PerCentTextsRoundTheFactorHalvesToEven) {
 
 struct PripadPrevodu {
     const char* text;
-    std::optional<long double> hodnota;
+    std::optional<Pracovni> hodnota;
 };
 
 TEST(PrevedNaCislo, AcceptsTheNumberFormsAndNothingElse) {
