@@ -33,6 +33,13 @@ if ((${#missing[@]})); then
     command -v sudo >/dev/null || { echo "setup: run as root or install sudo" >&2; exit 1; }
     sudo=(sudo)
   fi
+  # Packages of another architecture (name:arm64) come through multiarch.
+  for p in "${missing[@]}"; do
+    arch=${p#*:}
+    if [[ $p == *:* ]] && ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+      "${sudo[@]}" dpkg --add-architecture "$arch"
+    fi
+  done
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi

@@ -2,8 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Trivalo and runs all its tests: the normal build (the windows both
 # offscreen and in a virtual X server), then the engine and the command line
-# again under AddressSanitizer and UndefinedBehaviorSanitizer. Any compiler
-# warning stops it; the Debian package is built and checked with lintian.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer; then the engine,
+# the command line and their tests with the working precision in software, on
+# x86-64 and cross-built for arm64 (run under qemu-user), and random search
+# requests through all three command lines, whose outputs must be identical
+# byte for byte. Any compiler warning stops it; the Debian package is built and
+# checked with lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh -DTRIVALO_WERROR=ON
@@ -13,3 +17,16 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIVALO_SANITIZE=ON
   -DTRIVALO_WERROR=ON >/dev/null
 cmake --build build-asan
 (cd build-asan && ctest --output-on-failure -j "$(nproc)")
+
+# The working precision in software, on x86-64 and on arm64.
+scripts/setup.sh g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64
+for arch in portable arm64; do
+  options=(-DTRIVALO_PORTABLE_PRECISION=ON)
+  [[ $arch == arm64 ]] && options=(-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake)
+  cmake -S . -B "build-$arch" -G Ninja -DTRIVALO_WINDOWS=OFF -DTRIVALO_BENCH=OFF -DTRIVALO_WERROR=ON \
+    "${options[@]}" >/dev/null
+  cmake --build "build-$arch"
+  (cd "build-$arch" && ctest --output-on-failure -j "$(nproc)")
+done
+tests/arm64/compare_cli.sh 500 build/bin/trivalo-cli build-portable/bin/trivalo-cli \
+  "qemu-aarch64 -L /usr/aarch64-linux-gnu build-arm64/bin/trivalo-cli"
