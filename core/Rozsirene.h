@@ -68,9 +68,9 @@ public:
         if (JeNula() || JeZvlastni()) return 0;
         const Rozlozene r = Rozloz();
         std::uint64_t cele = 0;
-        if (r.exponent >= 0)
+        if (r.exponent >= 0 && r.exponent < 64)
             cele = r.m << r.exponent;
-        else if (r.exponent > -64)
+        else if (r.exponent < 0 && r.exponent > -64)
             cele = r.m >> -r.exponent;
         return Zaporne() ? -static_cast<long long>(cele) : static_cast<long long>(cele);
     }
