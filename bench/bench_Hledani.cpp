@@ -5,15 +5,29 @@
 // (E6 to E96, all three resistors, all decades) against the literal loop over
 // the same series, which runs once for the big series (it takes seconds to a
 // minute).
+//
+// bench_Hledani_rozsirene.cpp builds this file again against the engine with
+// the working precision in software: its searches, named "Rozsirene/...",
+// run in the same program, beside the x87 ones.
 #include "Hledani.h"
 #include "ReferencniHledani.h"
 #include "RychleHledani.h"
 
 #include <benchmark/benchmark.h>
 
+#if !TRIVALO_PRENOSNA_PRESNOST
+#include <fpu_control.h>
+#endif
+
 namespace {
 
 using namespace trivalo;
+
+#if TRIVALO_PRENOSNA_PRESNOST
+#define NAZEV(nazev) "Rozsirene/" nazev
+#else
+#define NAZEV(nazev) nazev
+#endif
 
 ZadaniHledani Zadani(bool jednaDekada) {
     ZadaniHledani z;
@@ -40,8 +54,8 @@ Kombinace ReferencniE12(const ZadaniHledani& z, const Prubeh& prubeh) { return t
 void NajdiKombinaciBench(benchmark::State& state) { HledaniE12<NajdiKombinaci>(state); }
 void ReferencniBench(benchmark::State& state) { HledaniE12<ReferencniE12>(state); }
 
-BENCHMARK(NajdiKombinaciBench)->Name("NajdiKombinaci")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReferencniBench)->Name("ReferenceLoop")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(NajdiKombinaciBench)->Name(NAZEV("NajdiKombinaci"))->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferencniBench)->Name(NAZEV("ReferenceLoop"))->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 constexpr Rada kRady[] = {Rada::E6, Rada::E12, Rada::E24, Rada::E48, Rada::E96};
 
@@ -77,15 +91,51 @@ void ReferencniVRadeBench(benchmark::State& state) {
     RadaLabel(state);
 }
 
-BENCHMARK(NajdiKombinaciVRadeBench)->Name("NajdiKombinaciVRade")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK(NejlepsiKombinaceBench)->Name("NejlepsiKombinace/top50")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReferencniVRadeBench)->Name("ReferenceLoopVRade")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(NajdiKombinaciVRadeBench)
+    ->Name(NAZEV("NajdiKombinaciVRade"))
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(NejlepsiKombinaceBench)
+    ->Name(NAZEV("NejlepsiKombinace/top50"))
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferencniVRadeBench)->Name(NAZEV("ReferenceLoopVRade"))->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+// The literal loop over E48 and E96 takes seconds to a minute: x87 only.
+#if !TRIVALO_PRENOSNA_PRESNOST
 BENCHMARK(ReferencniVRadeBench)
     ->Name("ReferenceLoopVRade")
     ->DenseRange(3, 4)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// The guard of the x87 control word at an entry point: with the caller's word
+// as the engine wants it (arg 0, only reads) and with 53-bit precision (arg 1,
+// set and given back); and a progress report passed out through it.
+void StrazBench(benchmark::State& state) {
+    fpu_control_t volajici;
+    _FPU_GETCW(volajici);
+    const fpu_control_t ciziSlovo = state.range(0) ? static_cast<fpu_control_t>((volajici & ~_FPU_EXTENDED) | _FPU_DOUBLE)
+                                                   : volajici;
+    _FPU_SETCW(ciziSlovo);
+    for (auto _ : state) {
+        StrazPresnosti straz;
+        benchmark::ClobberMemory();
+    }
+    _FPU_SETCW(volajici);
+}
+
+void VenkuBench(benchmark::State& state) {
+    StrazPresnosti straz;
+    int pocet = 0;
+    for (auto _ : state) straz.Venku([&pocet] { benchmark::DoNotOptimize(++pocet); });
+}
+
+BENCHMARK(StrazBench)->Name("StrazPresnosti")->Arg(0)->Arg(1);
+BENCHMARK(VenkuBench)->Name("StrazPresnosti/Venku");
+#endif
+
 }  // namespace
 
+#if !TRIVALO_PRENOSNA_PRESNOST
 BENCHMARK_MAIN();
+#endif

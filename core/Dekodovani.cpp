@@ -114,9 +114,13 @@ void DekoderBarev::PusteniNaToleranci(Barva barva) {
 }
 
 void DekoderBarev::VypocetHodnoty() {
+    // The working values nearest to 0.1 and 0.01.
+    constexpr Pracovni kDesetina = Pracovni(1) / 10;
+    constexpr Pracovni kSetina = Pracovni(1) / 100;
+    StrazPresnosti straz;
     HodnotaOdporu_ = Real6{};
     Nasobek_ = 0;
-    const auto pricti = [this](long double kolik) {
+    const auto pricti = [this](Pracovni kolik) {
         HodnotaOdporu_ = Real6::Uloz(HodnotaOdporu_.Hodnota() + kolik);
     };
     for (int i = 0; i < kPocetBarev; ++i) {
@@ -128,9 +132,9 @@ void DekoderBarev::VypocetHodnoty() {
     if (Nasobek_ >= 0 && Nasobek_ <= 7) {
         for (int k = 0; k < Nasobek_; ++k) HodnotaOdporu_ = Real6::Uloz(HodnotaOdporu_.Hodnota() * 10);
     } else if (Nasobek_ == kZlata) {
-        HodnotaOdporu_ = Real6::Uloz(HodnotaOdporu_.Hodnota() * 0.1L);
+        HodnotaOdporu_ = Real6::Uloz(HodnotaOdporu_.Hodnota() * kDesetina);
     } else if (Nasobek_ == kStribrna) {
-        HodnotaOdporu_ = Real6::Uloz(HodnotaOdporu_.Hodnota() * 0.01L);
+        HodnotaOdporu_ = Real6::Uloz(HodnotaOdporu_.Hodnota() * kSetina);
     }
 }
 

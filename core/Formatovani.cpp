@@ -19,8 +19,13 @@ void PrictiJednicku(std::string& cislice) {
     cislice.insert(cislice.begin(), '1');
 }
 
+// The working values nearest to 0.001 and 0.000001.
+constexpr Pracovni kTisicina = Pracovni(1) / 1000;
+constexpr Pracovni kMiliontina = Pracovni(1) / 1000000;
+
 // The value scaled by 0.001 or 0.000001 in working precision, stored.
-Real6 VJednotkach(Real6 hodnota, long double meritko) {
+Real6 VJednotkach(Real6 hodnota, Pracovni meritko) {
+    StrazPresnosti straz;
     return Real6::Uloz(hodnota.Hodnota() * meritko);
 }
 
@@ -57,26 +62,26 @@ std::string FormatReal(Real6 hodnota, int sirka, int desetinna) {
 }
 
 std::string FormatOdpor(Real6 v) {
-    if (v.Hodnota() >= 1000000) return FormatReal(VJednotkach(v, 0.000001L), 7, 1) + " M";
-    if (v.Hodnota() >= 10000) return FormatReal(VJednotkach(v, 0.001L), 7, 0) + " k";
-    if (v.Hodnota() >= 1000) return FormatReal(VJednotkach(v, 0.001L), 7, 1) + " k";
+    if (v.Hodnota() >= 1000000) return FormatReal(VJednotkach(v, kMiliontina), 7, 1) + " M";
+    if (v.Hodnota() >= 10000) return FormatReal(VJednotkach(v, kTisicina), 7, 0) + " k";
+    if (v.Hodnota() >= 1000) return FormatReal(VJednotkach(v, kTisicina), 7, 1) + " k";
     if (v.Hodnota() >= 10) return FormatReal(v, 7, 0);
     return FormatReal(v, 7, 1);
 }
 
 std::string FormatOdporTriCislice(Real6 v) {
-    if (v.Hodnota() >= 1000000) return FormatReal(VJednotkach(v, 0.000001L), 7, 2) + " M";
-    if (v.Hodnota() >= 100000) return FormatReal(VJednotkach(v, 0.001L), 7, 0) + " k";
-    if (v.Hodnota() >= 10000) return FormatReal(VJednotkach(v, 0.001L), 7, 1) + " k";
-    if (v.Hodnota() >= 1000) return FormatReal(VJednotkach(v, 0.001L), 7, 2) + " k";
+    if (v.Hodnota() >= 1000000) return FormatReal(VJednotkach(v, kMiliontina), 7, 2) + " M";
+    if (v.Hodnota() >= 100000) return FormatReal(VJednotkach(v, kTisicina), 7, 0) + " k";
+    if (v.Hodnota() >= 10000) return FormatReal(VJednotkach(v, kTisicina), 7, 1) + " k";
+    if (v.Hodnota() >= 1000) return FormatReal(VJednotkach(v, kTisicina), 7, 2) + " k";
     if (v.Hodnota() >= 100) return FormatReal(v, 7, 0);
     if (v.Hodnota() >= 10) return FormatReal(v, 7, 1);
     return FormatReal(v, 7, 2);
 }
 
 std::string FormatVysledek(Real6 v) {
-    if (v.Hodnota() >= 1000000) return FormatReal(VJednotkach(v, 0.000001L), 8, 2) + " M";
-    if (v.Hodnota() >= 1000) return FormatReal(VJednotkach(v, 0.001L), 8, 2) + " k";
+    if (v.Hodnota() >= 1000000) return FormatReal(VJednotkach(v, kMiliontina), 8, 2) + " M";
+    if (v.Hodnota() >= 1000) return FormatReal(VJednotkach(v, kTisicina), 8, 2) + " k";
     return FormatReal(v, 8, 2);
 }
 

@@ -3,7 +3,6 @@
 
 #include "Tabulky.h"
 
-#include <limits>
 #include <vector>
 
 namespace trivalo {
@@ -15,10 +14,10 @@ constexpr int kDekad = Tabulka<7>::Pocet;
 
 // The parallel part of the circuit, stored: a parallel resistor that takes no
 // part is an open circuit, both of them out a short circuit.
-Real6 ParalelniCast(bool PouzitR1, bool PouzitR2, long double odpor1, long double odpor2) {
+Real6 ParalelniCast(bool PouzitR1, bool PouzitR2, Pracovni odpor1, Pracovni odpor2) {
     if (PouzitR1 && PouzitR2) {
-        const long double a = 1 / odpor1;
-        const long double b = 1 / odpor2;
+        const Pracovni a = 1 / odpor1;
+        const Pracovni b = 1 / odpor2;
         return Real6::Uloz(1 / (b + a));
     }
     if (PouzitR1) return Real6::Uloz(odpor1);
@@ -28,8 +27,15 @@ Real6 ParalelniCast(bool PouzitR1, bool PouzitR2, long double odpor1, long doubl
 
 // The total before it is stored: R3 in series, or a short circuit without it.
 // Storing P again changes nothing, so the total is always this value stored.
-long double SoucetSeR3(bool PouzitR3, Real6 paralelni, long double odpor3) {
+Pracovni SoucetSeR3(bool PouzitR3, Real6 paralelni, Pracovni odpor3) {
     return PouzitR3 ? paralelni.Hodnota() + odpor3 : paralelni.Hodnota();
+}
+
+Real6 Odchylka(Real6 T, Real6 G) {
+    const Pracovni t = T.Hodnota();
+    const Pracovni g = G.Hodnota();
+    if (t > g) return Real6::Uloz(1 - g / t);
+    return Real6::Uloz(1 - t / g);
 }
 
 bool JeVyloucen(const ZadaniHledani& z, int index, int dekada) {
@@ -38,18 +44,18 @@ bool JeVyloucen(const ZadaniHledani& z, int index, int dekada) {
 
 // The 84 candidate values, RadaE12[i] * Dekady[d] at [(i - 1) * 7 + d - 1].
 struct Kandidati {
-    long double hodnota[kIndexu * kDekad];
+    Pracovni hodnota[kIndexu * kDekad];
     Kandidati() {
         for (int i = 1; i <= kIndexu; ++i)
             for (int d = 1; d <= kDekad; ++d) hodnota[Poradi(i, d)] = OdporE12(i, d);
     }
     static int Poradi(int index, int dekada) { return (index - 1) * kDekad + (dekada - 1); }
-    long double operator()(int index, int dekada) const { return hodnota[Poradi(index, dekada)]; }
+    Pracovni operator()(int index, int dekada) const { return hodnota[Poradi(index, dekada)]; }
 };
 
 }  // namespace
 
-long double OdporE12(int index, int dekada) { return OdporRady(Rada::E12, index, dekada); }
+Pracovni OdporE12(int index, int dekada) { return OdporRady(Rada::E12, index, dekada); }
 
 Real6 VyslednyOdpor(bool PouzitR1, bool PouzitR2, bool PouzitR3,
                     int i1, int d1, int i2, int d2, int i3, int d3) {
@@ -58,15 +64,14 @@ Real6 VyslednyOdpor(bool PouzitR1, bool PouzitR2, bool PouzitR3,
 
 Real6 VyslednyOdporVRade(Rada rada, bool PouzitR1, bool PouzitR2, bool PouzitR3,
                          int i1, int d1, int i2, int d2, int i3, int d3) {
+    StrazPresnosti straz;
     const Real6 P = ParalelniCast(PouzitR1, PouzitR2, OdporRady(rada, i1, d1), OdporRady(rada, i2, d2));
     return Real6::Uloz(SoucetSeR3(PouzitR3, P, OdporRady(rada, i3, d3)));
 }
 
 Real6 OdchylkaOdporu(Real6 T, Real6 G) {
-    const long double t = T.Hodnota();
-    const long double g = G.Hodnota();
-    if (t > g) return Real6::Uloz(1 - g / t);
-    return Real6::Uloz(1 - t / g);
+    StrazPresnosti straz;
+    return Odchylka(T, G);
 }
 
 // Every combination is visited and reported in the fixed order. Two things
@@ -80,10 +85,11 @@ Real6 OdchylkaOdporu(Real6 T, Real6 G) {
 //    Since the store is monotonic too, the unrounded sum is compared with
 //    those limits directly.
 Kombinace NajdiKombinaci(const ZadaniHledani& z, const Prubeh& prubeh) {
+    StrazPresnosti straz;
     const Kandidati odpor;
     const bool jednaDekada = z.JednaDekada;
     const int n = jednaDekada ? 1 : kDekad;
-    const long double G = z.PozadovanyOdpor.Hodnota();
+    const Pracovni G = z.PozadovanyOdpor.Hodnota();
 
     // Parallel parts at [((i1 - 1) * 12 + i2 - 1) * 49 + (d1 - 1) * 7 + d2 - 1].
     std::vector<Real6> paralelni(static_cast<std::size_t>(kIndexu * kIndexu * kDekad * kDekad));
@@ -100,8 +106,8 @@ Kombinace NajdiKombinaci(const ZadaniHledani& z, const Prubeh& prubeh) {
 
     Kombinace nejlepsi;
     Real6 B = Real6::Uloz(1);
-    long double neprekonaNad = std::numeric_limits<long double>::infinity();   // totals above G
-    long double neprekonaPod = -std::numeric_limits<long double>::infinity();  // totals up to G
+    Pracovni neprekonaNad = kPracovniNekonecno;   // totals above G
+    Pracovni neprekonaPod = -kPracovniNekonecno;  // totals up to G
 
     for (int i1 = 1; i1 <= kIndexu; ++i1) {
         for (int i2 = i1; i2 <= kIndexu; ++i2) {
@@ -113,17 +119,17 @@ Kombinace NajdiKombinaci(const ZadaniHledani& z, const Prubeh& prubeh) {
                         const Real6 P = paralelni[polohaParalelni(i1, i2, d1, d2)];
                         for (int e3 = 1; e3 <= n; ++e3) {
                             const int d3 = jednaDekada ? d1 : e3;
-                            const long double soucet = SoucetSeR3(z.PouzitR3, P, odpor(i3, d3));
+                            const Pracovni soucet = SoucetSeR3(z.PouzitR3, P, odpor(i3, d3));
                             if (soucet < neprekonaNad && soucet > neprekonaPod) {
                                 const Real6 T = Real6::Uloz(soucet);
-                                const Real6 D = OdchylkaOdporu(T, z.PozadovanyOdpor);
+                                const Real6 D = Odchylka(T, z.PozadovanyOdpor);
                                 if (B > D && !JeVyloucen(z, i1, d1) && !JeVyloucen(z, i2, d2) &&
                                     !JeVyloucen(z, i3, d3)) {
                                     nejlepsi = {i1, i2, i3, d1, d2, d3, D};
                                     B = D;
                                 }
                                 if (!(B > D)) {
-                                    const long double t = T.Hodnota();
+                                    const Pracovni t = T.Hodnota();
                                     if (t > G) {
                                         if (t < neprekonaNad) neprekonaNad = t;
                                     } else if (t > neprekonaPod) {
@@ -131,7 +137,7 @@ Kombinace NajdiKombinaci(const ZadaniHledani& z, const Prubeh& prubeh) {
                                     }
                                 }
                             }
-                            if (prubeh) prubeh(pozice);
+                            if (prubeh) straz.Venku([&] { prubeh(pozice); });
                         }
                     }
                 }

@@ -34,7 +34,7 @@ using Prubeh = std::function<void(int pozice)>;
 
 // One candidate resistor, RadaE12[index] * Dekady[dekada], in working
 // precision (the product is exact).
-long double OdporE12(int index, int dekada);
+Pracovni OdporE12(int index, int dekada);
 
 // The total of a combination: the parallel part P (1 / (1/R2 + 1/R1), or the
 // one parallel resistor taking part, or 0), stored; then P + R3 when R3 takes

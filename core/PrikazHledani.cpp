@@ -58,18 +58,24 @@ long long RadVelikosti(std::string_view cele, std::string_view zlomek, bool zapo
 // The scale at which a series' values are whole numbers once rounded: ten
 // for the values with two digits, a hundred for the three-digit E48 and E96
 // (ten would round 1.05 to 10 and take a typed 1 or 1,5 for two values).
-long double MeritkoRady(Rada rada) { return rada == Rada::E48 || rada == Rada::E96 ? 100 : 10; }
+Pracovni MeritkoRady(Rada rada) { return rada == Rada::E48 || rada == Rada::E96 ? 100 : 10; }
+
+// Whether the series value (i, d), scaled and rounded, equals G scaled alike.
+bool JeHodnotouRady(Rada rada, Real6 G, int i, int d) {
+    StrazPresnosti straz;
+    const Pracovni meritko = MeritkoRady(rada);
+    const Pracovni a = G.Hodnota() * meritko;
+    const Pracovni b = ZakladRady(rada, i).Hodnota() * (Dekady[d].Hodnota() * meritko);
+    return a == ZaokrouhliNaCele(b);
+}
 
 // Step 4: the series value (i, d) whose scaled product, rounded, equals G
 // scaled alike.
 void NabidniVylouceni(Rada rada, Real6 G, Odpoved& pokracovat, VysledekHledani& vysledek, OkoliHledani& okoli) {
-    const long double meritko = MeritkoRady(rada);
-    const long double a = G.Hodnota() * meritko;
     const std::string zprava = ZpravaHodnotaVRade(rada);
     for (int i = 1; i <= Popis(rada).pocet; ++i) {
         for (int d = 1; d <= Tabulka<7>::Pocet; ++d) {
-            const long double b = ZakladRady(rada, i).Hodnota() * (Dekady[d].Hodnota() * meritko);
-            if (a != ZaokrouhliNaCele(b)) continue;
+            if (!JeHodnotouRady(rada, G, i, d)) continue;
             if (okoli.Zprava(DruhZpravy::Informace, Tlacitka::AnoNe, zprava) == Odpoved::Ano) {
                 vysledek.VyloucenyIndex = i;
                 vysledek.VyloucenaDekada = d;
@@ -113,6 +119,7 @@ std::string TextOdporu(Rada rada, Real6 hodnota) {
 }
 
 TextyKombinace PopisKombinaci(Rada rada, PouziteOdpory odpory, const Kombinace& k, Real6 G) {
+    StrazPresnosti straz;
     TextyKombinace t;
     t.R1 = Popisek(rada, odpory.R1, kNekonecno, k.IndexR1, k.DekadaR1);
     t.R2 = Popisek(rada, odpory.R2, kNekonecno, k.IndexR2, k.DekadaR2);
@@ -164,7 +171,8 @@ std::size_t PocetZnaku(std::string_view text) {
     return pocet;
 }
 
-std::optional<long double> PrevedNaCislo(std::string_view text) {
+std::optional<Pracovni> PrevedNaCislo(std::string_view text) {
+    StrazPresnosti straz;
     Cteni cteni{text};
     cteni.Mezery();
     const bool zaporne = cteni.Vezmi('-');
@@ -186,16 +194,16 @@ std::optional<long double> PrevedNaCislo(std::string_view text) {
 
     if (cele.find_first_not_of('0') == std::string_view::npos &&
         zlomek.find_first_not_of('0') == std::string_view::npos)
-        return zaporne ? -0.0L : 0.0L;
+        return zaporne ? -Pracovni(0) : Pracovni(0);
 
     std::string zapis = zaporne ? "-" : "";
     zapis.append(cele.empty() ? "0" : cele).append(".").append(zlomek.empty() ? "0" : zlomek);
     if (!exponent.empty()) zapis.append(zapornyExponent ? "e-" : "e").append(exponent);
-    long double hodnota = 0;
-    const auto [konec, chyba] = std::from_chars(zapis.data(), zapis.data() + zapis.size(), hodnota);
+    Pracovni hodnota = 0;
+    const auto [konec, chyba] = PrectiPracovni(zapis.data(), zapis.data() + zapis.size(), hodnota);
     if (chyba == std::errc::result_out_of_range) {
         if (RadVelikosti(cele, zlomek, zapornyExponent, exponent) > 0) return std::nullopt;
-        return zaporne ? -0.0L : 0.0L;
+        return zaporne ? -Pracovni(0) : Pracovni(0);
     }
     if (chyba != std::errc{} || konec != zapis.data() + zapis.size()) return std::nullopt;
     return hodnota;
@@ -203,9 +211,11 @@ std::optional<long double> PrevedNaCislo(std::string_view text) {
 
 const std::string& TextProcent(int pozice) {
     static const auto texty = [] {
+        constexpr Pracovni kKrok = Pracovni(6410256) / 10000000;  // the working value nearest to 0.6410256
+        StrazPresnosti straz;
         std::array<std::string, kPosledniPozice - kPrvniPozice + 1> t;
         for (int p = kPrvniPozice; p <= kPosledniPozice; ++p) {
-            const auto cele = static_cast<long long>(ZaokrouhliNaCele(p * 0.6410256L));
+            const auto cele = static_cast<long long>(ZaokrouhliNaCele(p * kKrok));
             t[static_cast<std::size_t>(p - kPrvniPozice)] = std::to_string(cele) + " %";
         }
         return t;

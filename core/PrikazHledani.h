@@ -125,7 +125,7 @@ struct VysledekHledani : TextyKombinace {
 // optional exponent ("e" or "E", an optional sign, digits), optional spaces.
 // The value is the working value nearest to the text; nullopt for any other
 // form or a value beyond the working precision. A value too small for it is 0.
-std::optional<long double> PrevedNaCislo(std::string_view text);
+std::optional<Pracovni> PrevedNaCislo(std::string_view text);
 
 // The per-cent text for a progress position: 12 * i1 + i2 times 0.6410256,
 // rounded halves to even, then " %".

@@ -5,8 +5,6 @@
 
 #include <bit>
 #include <charconv>
-#include <cmath>
-#include <cstring>
 
 namespace trivalo {
 
@@ -30,14 +28,11 @@ double SlozDouble(bool zaporne, int exponent, std::uint64_t signifikand40) {
 
 }  // namespace
 
-Real6 Real6::Uloz(long double x) {
-    // The x87 extended format in memory: the 64-bit significand with its
-    // explicit leading bit, then 15 exponent bits and the sign.
-    std::uint64_t signifikand;
-    std::uint16_t znamenkoAExponent;
-    std::memcpy(&signifikand, &x, sizeof signifikand);
-    std::memcpy(&znamenkoAExponent, reinterpret_cast<const unsigned char*>(&x) + 8,
-                sizeof znamenkoAExponent);
+Real6 Real6::Uloz(Pracovni x) {
+    // The x87 extended format: the 64-bit significand with its explicit
+    // leading bit, 15 exponent bits and the sign.
+    const std::uint64_t signifikand = Signifikand(x);
+    const std::uint16_t znamenkoAExponent = ZnamenkoAExponent(x);
 
     const bool zaporne = (znamenkoAExponent & 0x8000U) != 0;
     const int exponentPole = znamenkoAExponent & 0x7FFF;
@@ -79,12 +74,14 @@ Real6 Real6::ZBajtu(const Bajty6& b) {
     return Real6(SlozDouble(zaporne, b[0] - kBiasReal6, zlomek | (1ULL << 39)));
 }
 
-long double ZaokrouhliNaCele(long double x) {
-    const long double dolni = std::floor(x);
-    const long double zbytek = x - dolni;  // exact for every value with a fraction
-    if (zbytek > 0.5L) return dolni + 1;
-    if (zbytek < 0.5L) return dolni;
-    return std::fmod(dolni, 2.0L) == 0 ? dolni : dolni + 1;
+Pracovni ZaokrouhliNaCele(Pracovni x) {
+    StrazPresnosti straz;
+    const Pracovni dolni = Dolni(x);
+    const Pracovni zbytek = x - dolni;  // exact for every value with a fraction
+    const Pracovni pul = 0.5;
+    if (zbytek > pul) return dolni + 1;
+    if (zbytek < pul) return dolni;
+    return JeSude(dolni) ? dolni : dolni + 1;
 }
 
 std::string PresnyRozvoj(Real6 x) {

@@ -2,20 +2,19 @@
 // The number model: the 6-byte real in which every table and every stored
 // intermediate value is held, and the rounding steps of the program.
 //
-// Arithmetic runs in the working precision, `long double` (x87 extended:
-// 64-bit significand, round to nearest, ties to even). Storing a working value
+// Arithmetic runs in the working precision, `Pracovni` (the x87 extended
+// format: 64-bit significand, round to nearest, ties to even). Storing a working value
 // as Real6 keeps 40 significant bits, rounding ties away from zero. Every Real6
 // value fits a double exactly, so it is kept as one; loading it is exact.
 #pragma once
+
+#include "Pracovni.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace trivalo {
-
-static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
-              "the working precision must be the x87 80-bit extended format");
 
 class Real6 {
 public:
@@ -26,10 +25,10 @@ public:
     // Stores a working value: 40 significant bits, ties away from zero; a
     // magnitude below 2^-128 becomes zero; 2^127 or more (and a NaN) raises
     // ChybaPreteceni.
-    static Real6 Uloz(long double x);
+    static Real6 Uloz(Pracovni x);
 
     // The value held, exactly, in the working precision.
-    long double Hodnota() const { return hodnota_; }
+    Pracovni Hodnota() const { return hodnota_; }
     double JakoDouble() const { return hodnota_; }
 
     // The 6-byte layout: byte 0 the exponent with bias 129 (0 = zero), bytes 1
@@ -52,7 +51,7 @@ private:
 
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2,
 // 3.5 -> 4), whatever the floating-point environment's rounding mode.
-long double ZaokrouhliNaCele(long double x);
+Pracovni ZaokrouhliNaCele(Pracovni x);
 
 // The exact decimal expansion of a Real6 value: "-" for a negative value, the
 // whole part, and the fraction's digits without trailing zeros (no "." for a

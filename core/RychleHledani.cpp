@@ -37,7 +37,7 @@ struct Kandidat {
     std::uint64_t poradi;
     Obvod obvod;
 
-    long double D() const { return kombinace.Odchylka.Hodnota(); }
+    Pracovni D() const { return kombinace.Odchylka.Hodnota(); }
     bool PredchaziPred(const Kandidat& jiny) const {
         return D() < jiny.D() || (D() == jiny.D() && poradi < jiny.poradi);
     }
@@ -51,7 +51,7 @@ public:
     // Whether a combination with this deviation can still enter: below the
     // start value 1 and, once the list is full, no worse than its last entry
     // (an equal deviation may come earlier in the loop order).
-    bool MuzeVstoupit(long double D) const {
+    bool MuzeVstoupit(Pracovni D) const {
         if (seznam_.size() < pocet_) return D < 1;
         return D <= seznam_.back().D();
     }
@@ -87,7 +87,8 @@ private:
 // Progress in thousandths over a known number of equal steps.
 class Podil {
 public:
-    Podil(const PrubehPodilu& prubeh, long long kroku) : prubeh_(prubeh), kroku_(kroku) {}
+    Podil(const PrubehPodilu& prubeh, long long kroku, StrazPresnosti& straz)
+        : prubeh_(prubeh), kroku_(kroku), straz_(straz) {}
 
     void Krok() {
         ++hotovo_;
@@ -95,13 +96,14 @@ public:
         const int promile = static_cast<int>(hotovo_ * kCelyPrubeh / kroku_);
         if (promile > posledni_) {
             posledni_ = promile;
-            prubeh_(promile);
+            straz_.Venku([&] { prubeh_(promile); });
         }
     }
 
 private:
     const PrubehPodilu& prubeh_;
     long long kroku_;
+    StrazPresnosti& straz_;
     long long hotovo_ = 0;
     int posledni_ = 0;
 };
@@ -143,9 +145,9 @@ public:
         PostavKose();
     }
 
-    std::vector<Kombinace> Spust(const PrubehPodilu& prubeh) {
+    std::vector<Kombinace> Spust(const PrubehPodilu& prubeh, StrazPresnosti& straz) {
         const bool jednaDekada = z_.JednaDekada;
-        Podil podil(prubeh, static_cast<long long>(N_) * (N_ + 1) / 2 * kDekad);
+        Podil podil(prubeh, static_cast<long long>(N_) * (N_ + 1) / 2 * kDekad, straz);
         for (int i1 = 1; i1 <= N_; ++i1)
             for (int i2 = i1; i2 <= N_; ++i2) {
                 for (int d1 = 1; d1 <= kDekad; ++d1) {
@@ -171,12 +173,12 @@ private:
 
     // The least working value whose store is above G: halfway to the next
     // Real6 value, since a tie goes away from zero.
-    static long double PrvniNadG(Real6 G) {
-        const long double g = G.Hodnota();
+    static Pracovni PrvniNadG(Real6 G) {
+        const double g = G.JakoDouble();
         if (g <= 0) return 0;
         int exponent = 0;
         std::frexp(g, &exponent);  // g = f * 2^exponent, f in [0.5, 1): 40 bits of f are held
-        return g + std::ldexp(1.0L, exponent - 41);
+        return G.Hodnota() + Pracovni(std::ldexp(1.0, exponent - 41));
     }
 
     Obvod ObvodZ(int i1, int d1, int i2, int d2, int i3, int d3) const {
@@ -207,7 +209,7 @@ private:
             P = Real6::Uloz(hodnota_[k1]);
         else if (z_.PouzitR2)
             P = Real6::Uloz(hodnota_[k2]);
-        const long double p = P.Hodnota();
+        const Pracovni p = P.Hodnota();
 
         if (!z_.PouzitR3) {
             // Every R3 gives the total P: the first one the loop allows.
@@ -236,7 +238,7 @@ private:
     bool ZadnyNeprojde(std::size_t k1, std::size_t k2, std::size_t od, std::size_t po) const {
         constexpr double kRezerva = 1e-9;
         const double p = 1 / (prevracenaD_[k2] + prevracenaD_[k1]);
-        const std::size_t k = std::clamp(PrvniAspon(static_cast<double>(z_.PozadovanyOdpor.JakoDouble()) - p), od, po);
+        const std::size_t k = std::clamp(PrvniAspon(z_.PozadovanyOdpor.JakoDouble() - p), od, po);
         const double pod = static_cast<double>(neprosloPod_) * (1 - kRezerva);
         const double nad = static_cast<double>(neprosloNad_) * (1 + kRezerva);
         return (k == od || p + hodnotaD_[k - 1] <= pod) && (k == po || p + hodnotaD_[k] >= nad);
@@ -245,7 +247,7 @@ private:
     // The first candidate k in [od, po) whose total with P stores above G. The
     // bucket table gives the first candidate at least G - P, nearly always the
     // one; the exact test on the working sum settles it.
-    std::size_t PrvniNadG(long double p, std::size_t od, std::size_t po) const {
+    std::size_t PrvniNadG(Pracovni p, std::size_t od, std::size_t po) const {
         std::size_t k = std::clamp(PrvniAspon(static_cast<double>(prahNad_ - p)), od, po);
         while (k > od && p + hodnota_[k - 1] >= prahNad_) --k;
         while (k < po && p + hodnota_[k] < prahNad_) ++k;
@@ -267,7 +269,7 @@ private:
             // The bucket's least value: the double whose leading bits are the bucket's.
             const double zacatek = std::bit_cast<double>(
                 ((std::bit_cast<std::uint64_t>(1.0) >> (52 - kBityKose)) + kos) << (52 - kBityKose));
-            while (k < hodnota_.size() && static_cast<double>(hodnota_[k]) < zacatek) ++k;
+            while (k < hodnotaD_.size() && hodnotaD_[k] < zacatek) ++k;
             kose_[kos] = k;
         }
     }
@@ -277,7 +279,7 @@ private:
         if (!(x >= 1)) return 0;
         if (x >= 0x1p24) return hodnota_.size();
         std::size_t k = kose_[Kos(x)];
-        while (k < hodnota_.size() && static_cast<double>(hodnota_[k]) < x) ++k;
+        while (k < hodnotaD_.size() && hodnotaD_[k] < x) ++k;
         return k;
     }
 
@@ -285,7 +287,7 @@ private:
     // deviation cannot enter the list, and then no total further from G on
     // the same side can either. Totals known to fail bound each side, so most
     // candidates are turned away on the working sum alone.
-    bool ZkusSoucet(int i1, int d1, int i2, int d2, int i3, int d3, long double soucet) {
+    bool ZkusSoucet(int i1, int d1, int i2, int d2, int i3, int d3, Pracovni soucet) {
         if (soucet >= neprosloNad_ || soucet <= neprosloPod_) return false;
         const Real6 T = Real6::Uloz(soucet);
         const Real6 D = OdchylkaOdporu(T, z_.PozadovanyOdpor);
@@ -303,13 +305,13 @@ private:
 
     const ZadaniHledani& z_;
     int N_;
-    long double prahNad_;
-    std::vector<long double> hodnota_;
-    std::vector<long double> prevracena_;
+    Pracovni prahNad_;
+    std::vector<Pracovni> hodnota_;
+    std::vector<Pracovni> prevracena_;
     std::vector<double> hodnotaD_, prevracenaD_;  // the same in double precision, for ZadnyNeprojde
     std::vector<std::size_t> kose_;  // bucket -> the first candidate in or above it
-    long double neprosloNad_ = std::numeric_limits<long double>::infinity();   // a total above G that failed
-    long double neprosloPod_ = -std::numeric_limits<long double>::infinity();  // a total up to G that failed
+    Pracovni neprosloNad_ = kPracovniNekonecno;   // a total above G that failed
+    Pracovni neprosloPod_ = -kPracovniNekonecno;  // a total up to G that failed
     Zebricek zebricek_;
 };
 
@@ -318,7 +320,8 @@ private:
 std::vector<Kombinace> NejlepsiKombinace(Rada rada, const ZadaniHledani& zadani, int pocet,
                                          const PrubehPodilu& prubeh) {
     if (pocet < 1) throw ChybaRozsahu();
-    return Hledani(rada, zadani, pocet).Spust(prubeh);
+    StrazPresnosti straz;
+    return Hledani(rada, zadani, pocet).Spust(prubeh, straz);
 }
 
 Kombinace NajdiKombinaciVRade(Rada rada, const ZadaniHledani& zadani, const PrubehPodilu& prubeh) {

@@ -5,14 +5,31 @@
 
 namespace trivalo {
 
+namespace {
+
+// Entries given in tenths: each the working value nearest to it, that is the
+// exact quotient by ten rounded once, worked out when the program is built.
+template <std::size_t N>
+constexpr std::array<Pracovni, N> Desetiny(const int (&desetiny)[N]) {
+    std::array<Pracovni, N> hodnoty{};
+    for (std::size_t i = 0; i < N; ++i) hodnoty[i] = Pracovni(desetiny[i]) / 10;
+    return hodnoty;
+}
+
+constexpr auto kE6 = Desetiny({10, 15, 22, 33, 47, 68});
+constexpr auto kE12 = Desetiny({10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82});
+constexpr auto kE24 = Desetiny({10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
+                                33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91});
+
+}  // namespace
+
 // Static initialisation of these tables happens before main(); nothing else in
 // the program reads them during static initialisation.
-const Tabulka<6> RadaE6({1.0L, 1.5L, 2.2L, 3.3L, 4.7L, 6.8L});
+const Tabulka<6> RadaE6(kE6);
 
-const Tabulka<12> RadaE12({1.0L, 1.2L, 1.5L, 1.8L, 2.2L, 2.7L, 3.3L, 3.9L, 4.7L, 5.6L, 6.8L, 8.2L});
+const Tabulka<12> RadaE12(kE12);
 
-const Tabulka<24> RadaE24({1.0L, 1.1L, 1.2L, 1.3L, 1.5L, 1.6L, 1.8L, 2.0L, 2.2L, 2.4L, 2.7L, 3.0L,
-                           3.3L, 3.6L, 3.9L, 4.3L, 4.7L, 5.1L, 5.6L, 6.2L, 6.8L, 7.5L, 8.2L, 9.1L});
+const Tabulka<24> RadaE24(kE24);
 
 const Tabulka<48> RadaE48({100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169,
                            178, 187, 196, 205, 215, 226, 237, 249, 261, 274, 287, 301,
@@ -61,7 +78,8 @@ namespace {
 template <int N>
 std::array<Real6, N> SetinyTabulky(const Tabulka<N>& tabulka) {
     std::array<Real6, N> zaklad{};
-    for (int i = 1; i <= N; ++i) zaklad[i - 1] = Real6::Uloz(tabulka[i].Hodnota() / 100.0L);
+    StrazPresnosti straz;
+    for (int i = 1; i <= N; ++i) zaklad[i - 1] = Real6::Uloz(tabulka[i].Hodnota() / 100);
     return zaklad;
 }
 
@@ -90,8 +108,10 @@ Real6 ZakladRady(Rada rada, int index) {
     throw ChybaRozsahu();
 }
 
-long double OdporRady(Rada rada, int index, int dekada) {
-    return ZakladRady(rada, index).Hodnota() * Dekady[dekada].Hodnota();
+Pracovni OdporRady(Rada rada, int index, int dekada) {
+    const Real6 zaklad = ZakladRady(rada, index);
+    StrazPresnosti straz;
+    return zaklad.Hodnota() * Dekady[dekada].Hodnota();
 }
 
 namespace {
@@ -124,6 +144,7 @@ std::vector<std::string> Texty(const Tabulka<N>& tabulka, Prevod prevod) {
 }  // namespace
 
 std::vector<std::string> TextyRady(Rada rada, char desetinnyOddelovac) {
+    StrazPresnosti straz;
     const auto obecny = [desetinnyOddelovac](Real6 h) { return TextObecny(h, desetinnyOddelovac); };
     switch (rada) {
         case Rada::E6: return Texty(RadaE6, TextSJednouDesetinnou);

@@ -23,7 +23,7 @@ public:
     static constexpr int Pocet = N;
 
     // Each entry is stored from the working value nearest to the decimal given.
-    explicit Tabulka(const std::array<long double, N>& hodnoty) {
+    explicit Tabulka(const std::array<Pracovni, N>& hodnoty) {
         for (int i = 0; i < N; ++i) hodnoty_[i] = Real6::Uloz(hodnoty[i]);
     }
 
@@ -66,7 +66,7 @@ Real6 ZakladRady(Rada rada, int index);
 
 // A candidate resistor of the series, ZakladRady(rada, index) * Dekady[dekada],
 // in working precision (the product is exact).
-long double OdporRady(Rada rada, int index, int dekada);
+Pracovni OdporRady(Rada rada, int index, int dekada);
 
 // The texts of a series' entries in order, entry i at index i - 1. E6 to E24
 // show one digit, a full stop and one digit, whatever the locale; E48 and E96

@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev         # GoogleTest
   libbenchmark-dev                  # Google Benchmark
   libcli11-dev nlohmann-json3-dev   # trivalo-cli: arguments and JSON
+  libmpfr-dev                       # decimal text read into the working precision in software
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl1-mesa-dev   # the windows
   qt6-translations-l10n             # Qt's own Czech texts (Ano, Ne, ...)
   fonts-liberation fonts-dejavu-core   # Arial-compatible faces, Ω and ∞
@@ -38,6 +39,13 @@ as_root() {
 
 if ((${#missing[@]})); then
   echo "setup: installing ${missing[*]}"
+  # Packages of another architecture (name:arm64) come through multiarch.
+  for p in "${missing[@]}"; do
+    arch=${p#*:}
+    if [[ $p == *:* ]] && ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+      as_root dpkg --add-architecture "$arch"
+    fi
+  done
   as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi

@@ -3,8 +3,12 @@
 # Builds Trivalo and runs all its tests: the normal build (the windows both
 # offscreen and in a virtual X server), then everything again under
 # AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, and the
-# engine and the command line once more built by clang. Any compiler warning
-# stops it; the Debian package is built and checked with lintian.
+# engine and the command line once more built by clang; then the engine, the
+# command line and their tests with the working precision in software, on
+# x86-64 and cross-built for arm64 (run under qemu-user), and random search
+# requests through all three command lines, whose outputs must be identical
+# byte for byte. Any compiler warning stops it; the Debian package is built and
+# checked with lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh -DTRIVALO_WERROR=ON
@@ -19,3 +23,16 @@ cmake --build build-asan
 CXX=clang++ cmake -S . -B build-clang -G Ninja -DTRIVALO_WINDOWS=OFF -DTRIVALO_BENCH=OFF -DTRIVALO_WERROR=ON >/dev/null
 cmake --build build-clang
 (cd build-clang && ctest --output-on-failure -j "$(nproc)")
+
+# The working precision in software, on x86-64 and on arm64.
+scripts/setup.sh g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64
+for arch in portable arm64; do
+  options=(-DTRIVALO_PORTABLE_PRECISION=ON)
+  [[ $arch == arm64 ]] && options=(-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake)
+  cmake -S . -B "build-$arch" -G Ninja -DTRIVALO_WINDOWS=OFF -DTRIVALO_BENCH=OFF -DTRIVALO_WERROR=ON \
+    "${options[@]}" >/dev/null
+  cmake --build "build-$arch"
+  (cd "build-$arch" && ctest --output-on-failure -j "$(nproc)")
+done
+tests/arm64/compare_cli.sh 500 build/bin/trivalo-cli build-portable/bin/trivalo-cli \
+  "qemu-aarch64 -L /usr/aarch64-linux-gnu build-arm64/bin/trivalo-cli"

@@ -26,20 +26,20 @@ long double UlozPomalu(long double x) {
 
 namespace {
 
-long double Odpor(Rada rada, int index, int dekada) {
+Pracovni Odpor(Rada rada, int index, int dekada) {
     return ZakladRady(rada, index).Hodnota() * Dekady[dekada].Hodnota();
 }
 
 // The store in the loop: the engine's, which test_Real6 checks against
 // UlozPomalu over the whole range; the arithmetic store would make the loop
 // several times slower.
-long double Uloz(long double x) { return Real6::Uloz(x).Hodnota(); }
+Pracovni Uloz(Pracovni x) { return Real6::Uloz(x).Hodnota(); }
 
-long double Celkem(Rada rada, const ZadaniHledani& z, int i1, int d1, int i2, int d2, int i3, int d3) {
-    long double P = 0;
+Pracovni Celkem(Rada rada, const ZadaniHledani& z, int i1, int d1, int i2, int d2, int i3, int d3) {
+    Pracovni P = 0;
     if (z.PouzitR1 && z.PouzitR2) {
-        const long double a = 1 / Odpor(rada, i1, d1);
-        const long double b = 1 / Odpor(rada, i2, d2);
+        const Pracovni a = 1 / Odpor(rada, i1, d1);
+        const Pracovni b = 1 / Odpor(rada, i2, d2);
         P = Uloz(1 / (b + a));
     } else if (z.PouzitR1) {
         P = Uloz(Odpor(rada, i1, d1));
@@ -55,7 +55,7 @@ long double Celkem(Rada rada, const ZadaniHledani& z, int i1, int d1, int i2, in
 template <typename Navsteva>
 void KazdaKombinace(Rada rada, const ZadaniHledani& z, Navsteva navsteva) {
     const int N = Popis(rada).pocet;
-    const long double G = z.PozadovanyOdpor.Hodnota();
+    const Pracovni G = z.PozadovanyOdpor.Hodnota();
     const int n = z.JednaDekada ? 1 : 7;
     for (int i1 = 1; i1 <= N; ++i1)
         for (int i2 = i1; i2 <= N; ++i2)
@@ -65,8 +65,8 @@ void KazdaKombinace(Rada rada, const ZadaniHledani& z, Navsteva navsteva) {
                         for (int e3 = 1; e3 <= n; ++e3) {
                             const int d2 = z.JednaDekada ? d1 : e2;
                             const int d3 = z.JednaDekada ? d1 : e3;
-                            const long double T = Celkem(rada, z, i1, d1, i2, d2, i3, d3);
-                            const long double D = T > G ? Uloz(1 - G / T) : Uloz(1 - T / G);
+                            const Pracovni T = Celkem(rada, z, i1, d1, i2, d2, i3, d3);
+                            const Pracovni D = T > G ? Uloz(1 - G / T) : Uloz(1 - T / G);
                             navsteva(i1, d1, i2, d2, i3, d3, D);
                         }
 }
@@ -77,9 +77,9 @@ bool Vyloucen(const ZadaniHledani& z, int i, int d) { return i == z.VyloucenyInd
 
 Kombinace ReferencniHledani(const ZadaniHledani& z, const Prubeh& prubeh, Rada rada) {
     const int N = Popis(rada).pocet;
-    long double B = 1;
+    Pracovni B = 1;
     int v[6] = {1, 1, 1, 1, 1, 1};
-    KazdaKombinace(rada, z, [&](int i1, int d1, int i2, int d2, int i3, int d3, long double D) {
+    KazdaKombinace(rada, z, [&](int i1, int d1, int i2, int d2, int i3, int d3, Pracovni D) {
         if (B > D && !Vyloucen(z, i1, d1) && !Vyloucen(z, i2, d2) && !Vyloucen(z, i3, d3)) {
             B = D;
             const int nove[6] = {i1, i2, i3, d1, d2, d3};
@@ -92,7 +92,7 @@ Kombinace ReferencniHledani(const ZadaniHledani& z, const Prubeh& prubeh, Rada r
 
 std::vector<Kombinace> ReferencniNejlepsi(Rada rada, const ZadaniHledani& z, int pocet) {
     std::vector<Kombinace> vsechny;
-    KazdaKombinace(rada, z, [&](int i1, int d1, int i2, int d2, int i3, int d3, long double D) {
+    KazdaKombinace(rada, z, [&](int i1, int d1, int i2, int d2, int i3, int d3, Pracovni D) {
         if (D < 1 && !Vyloucen(z, i1, d1) && !Vyloucen(z, i2, d2) && !Vyloucen(z, i3, d3))
             vsechny.push_back({i1, i2, i3, d1, d2, d3, Real6::Uloz(D)});
     });
@@ -100,14 +100,14 @@ std::vector<Kombinace> ReferencniNejlepsi(Rada rada, const ZadaniHledani& z, int
                      [](const Kombinace& a, const Kombinace& b) { return a.Odchylka < b.Odchylka; });
 
     // A circuit: the values of the resistors that take part, in ohms.
-    using Obvod = std::tuple<long double, long double, long double>;
+    using Obvod = std::tuple<Pracovni, Pracovni, Pracovni>;
     std::set<Obvod> videne;
     std::vector<Kombinace> vysledek;
     for (const Kombinace& k : vsechny) {
-        long double a = z.PouzitR1 ? Odpor(rada, k.IndexR1, k.DekadaR1) : -1;
-        long double b = z.PouzitR2 ? Odpor(rada, k.IndexR2, k.DekadaR2) : -1;
+        Pracovni a = z.PouzitR1 ? Odpor(rada, k.IndexR1, k.DekadaR1) : -1;
+        Pracovni b = z.PouzitR2 ? Odpor(rada, k.IndexR2, k.DekadaR2) : -1;
         if (a > b) std::swap(a, b);
-        const long double c = z.PouzitR3 ? Odpor(rada, k.IndexR3, k.DekadaR3) : -1;
+        const Pracovni c = z.PouzitR3 ? Odpor(rada, k.IndexR3, k.DekadaR3) : -1;
         if (!videne.insert({a, b, c}).second) continue;
         vysledek.push_back(k);
         if (static_cast<int>(vysledek.size()) == pocet) break;

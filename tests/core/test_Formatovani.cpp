@@ -13,7 +13,7 @@ namespace {
 
 // Each value is the 6-byte real nearest to the decimal written.
 struct PripadTextu {
-    long double v;
+    Pracovni v;
     const char* odpor;
     const char* vysledek;
 };
@@ -43,7 +43,7 @@ TEST(Formatovani, ResistanceTextsOfTheWorkedValues) {
 }
 
 struct PripadJedenText {
-    long double v;
+    Pracovni v;
     const char* text;
 };
 
@@ -91,7 +91,7 @@ TEST(Formatovani, ThreeDigitTextsKeepTheThirdDigit) {
 }
 
 struct PripadReal {
-    long double v;
+    Pracovni v;
     int sirka, desetinna;
     const char* text;
 };

@@ -19,11 +19,11 @@ struct Par {
 
 struct PripadHledani {
     const char* nazev;
-    long double G;
+    Pracovni G;
     bool r1, r2, r3, jednaDekada;
     Par vylouceny;
     Par R1, R2, R3;
-    long double odchylka;  // to about nine digits
+    Pracovni odchylka;  // to about nine digits
 };
 
 void PrintTo(const PripadHledani& p, std::ostream* os) { *os << p.nazev; }

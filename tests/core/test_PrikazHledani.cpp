@@ -296,7 +296,7 @@ TEST(PrikazHledani, PerCentTextsRunFromTheFirstReportToOneHundred) {
 
 struct PripadPrevodu {
     const char* text;
-    std::optional<long double> hodnota;
+    std::optional<Pracovni> hodnota;
 };
 
 TEST(PrevedNaCislo, AcceptsTheNumberFormsAndNothingElse) {

@@ -105,7 +105,7 @@ TEST(Real6, FastStoreAgreesWithPlainArithmeticOnRandomValues) {
 }
 
 TEST(Real6, RoundingToAWholeNumberTakesHalvesToEven) {
-    const std::pair<long double, long double> pripady[] = {
+    const std::pair<Pracovni, Pracovni> pripady[] = {
         {2.5L, 2}, {3.5L, 4}, {0.5L, 0}, {1.5L, 2}, {-2.5L, -2}, {-3.5L, -4},
         {2.4999999L, 2}, {2.5000001L, 3}, {7.0L, 7}, {1e18L + 0.5L, 1e18L},
     };

@@ -96,7 +96,7 @@ TEST(RychleHledani, E12AgreesWithTheSearchThatReportsEveryCombination) {
 TEST(RychleHledani, EqualDeviationsGoToTheFirstCombinationInLoopOrder) {
     struct Pripad {
         Rada rada;
-        long double G;
+        Pracovni G;
         bool r1, r2, r3, jednaDekada;
         int vyloucenyIndex, vyloucenaDekada;
     };
@@ -122,9 +122,9 @@ TEST(RychleHledani, EqualDeviationsGoToTheFirstCombinationInLoopOrder) {
     for (const Rada rada : kRady) {
         const int N = trivalo::Popis(rada).pocet;
         for (int i = 1; i < N; ++i) {
-            const long double a = Real6::Uloz(OdporRady(rada, i, 3)).Hodnota();
-            const long double b = Real6::Uloz(OdporRady(rada, i + 1, 3)).Hodnota();
-            const Real6 G = Real6::Uloz(std::sqrt(a * b));
+            const Pracovni a = Real6::Uloz(OdporRady(rada, i, 3)).Hodnota();
+            const Pracovni b = Real6::Uloz(OdporRady(rada, i + 1, 3)).Hodnota();
+            const Real6 G = Real6::Uloz(std::sqrt(static_cast<long double>(a * b)));
             if (!(OdchylkaOdporu(Real6::Uloz(a), G) == OdchylkaOdporu(Real6::Uloz(b), G))) continue;
             ++remiz;
             const ZadaniHledani z{G, true, false, false, true, 0, 0};
@@ -148,7 +148,7 @@ TEST(RychleHledani, NoResistorKeepsTheStartValue) {
 TEST(RychleHledani, FullSearchesInE48AndE96AsTheLiteralLoopFoundThem) {
     struct Zaznam {
         Rada rada;
-        long double G;
+        Pracovni G;
         bool r1, r2, r3;
         int vyloucenyIndex, vyloucenaDekada;
         Kombinace vysledek;

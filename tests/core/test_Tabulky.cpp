@@ -14,8 +14,8 @@ namespace trivalo {
 namespace {
 
 template <int N>
-std::vector<long double> Hodnoty(const Tabulka<N>& t) {
-    std::vector<long double> h;
+std::vector<Pracovni> Hodnoty(const Tabulka<N>& t) {
+    std::vector<Pracovni> h;
     for (int i = 1; i <= N; ++i) h.push_back(t[i].Hodnota());
     return h;
 }
@@ -73,8 +73,8 @@ TEST(Tabulky, OnlyFiveProductsMissTheirWholeNumber) {
     std::vector<std::string> minuly;
     for (int i = 1; i <= 12; ++i)
         for (int d = 2; d <= 7; ++d) {
-            const long double v = Real6::Uloz(RadaE12[i].Hodnota() * Dekady[d].Hodnota()).Hodnota();
-            if (v != std::round(v)) minuly.push_back(std::to_string(i) + "x" + std::to_string(d));
+            const Pracovni v = Real6::Uloz(RadaE12[i].Hodnota() * Dekady[d].Hodnota()).Hodnota();
+            if (v != ZaokrouhliNaCele(v)) minuly.push_back(std::to_string(i) + "x" + std::to_string(d));
         }
     EXPECT_EQ(minuly, (std::vector<std::string>{"2x2", "2x3", "2x6", "9x3", "9x6"}));
 }
