@@ -62,8 +62,8 @@ constexpr Rada kRady[] = {Rada::E6, Rada::E12, Rada::E24, Rada::E48, Rada::E96};
 void RadaLabel(benchmark::State& state) {
     const Rada rada = kRady[state.range(0)];
     const long long N = Popis(rada).pocet;
-    state.SetLabel(std::string(Popis(rada).nazev) + ", all decades, " +
-                   std::to_string(N * (N + 1) / 2 * N * 7 * 49) + " combinations");
+    state.SetLabel(std::string(Popis(rada).nazev) + ", all decades, " + std::to_string(N * (N + 1) / 2 * N * 7 * 49) +
+                   " combinations");
 }
 
 // The search over a series with a progress callback.
@@ -114,8 +114,8 @@ BENCHMARK(ReferencniVRadeBench)
 void StrazBench(benchmark::State& state) {
     fpu_control_t volajici;
     _FPU_GETCW(volajici);
-    const fpu_control_t ciziSlovo = state.range(0) ? static_cast<fpu_control_t>((volajici & ~_FPU_EXTENDED) | _FPU_DOUBLE)
-                                                   : volajici;
+    const fpu_control_t ciziSlovo =
+        state.range(0) ? static_cast<fpu_control_t>((volajici & ~_FPU_EXTENDED) | _FPU_DOUBLE) : volajici;
     _FPU_SETCW(ciziSlovo);
     for (auto _ : state) {
         StrazPresnosti straz;

@@ -30,9 +30,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // JSON output never fails on bytes that are not UTF-8: they become U+FFFD.
-std::string Zapis(const Json& json) {
-    return json.dump(2, ' ', false, Json::error_handler_t::replace);
-}
+std::string Zapis(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); }
 
 std::string_view NazevDruhu(DruhZpravy druh) {
     switch (druh) {
@@ -59,9 +57,8 @@ public:
         : odpovedAno_(odpovedAno), jednaDekada_(jednaDekada), json_(json), err_(err) {}
 
     Odpoved Zprava(DruhZpravy druh, Tlacitka tlacitka, std::string_view text) override {
-        zpravy_.push_back({{"type", NazevDruhu(druh)},
-                           {"buttons", tlacitka == Tlacitka::OK ? "ok" : "yes-no"},
-                           {"text", text}});
+        zpravy_.push_back(
+            {{"type", NazevDruhu(druh)}, {"buttons", tlacitka == Tlacitka::OK ? "ok" : "yes-no"}, {"text", text}});
         if (!json_) err_ << NazevDruhu(druh) << ": " << ProTerminal(text) << '\n';
         if (tlacitka == Tlacitka::OK) return Odpoved::OK;
         return odpovedAno_ ? Odpoved::Ano : Odpoved::Ne;
@@ -99,9 +96,8 @@ struct VolbyHledani {
 
 // Characters of a UTF-8 text, for aligning columns that hold "∞".
 std::size_t Sirka(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
 }
 
 std::string Zarovnej(std::string_view text, std::size_t sirka) {
@@ -111,8 +107,7 @@ std::string Zarovnej(std::string_view text, std::size_t sirka) {
 
 Json BarvyJson(const std::vector<int>& barvy) {
     Json json = Json::array();
-    for (const int b : barvy)
-        json.push_back({{"index", b}, {"name", NazvyBarev[static_cast<std::size_t>(b)]}});
+    for (const int b : barvy) json.push_back({{"index", b}, {"name", NazvyBarev[static_cast<std::size_t>(b)]}});
     return json;
 }
 
@@ -330,14 +325,15 @@ constexpr std::array<std::string_view, kPocetBarev> kAnglickeNazvy{
 
 // Other spellings people type.
 constexpr std::array<std::pair<std::string_view, int>, 3> kDalsiNazvy{{
-    {"fialova", 7}, {"purple", 7}, {"gray", 8},
+    {"fialova", 7},
+    {"purple", 7},
+    {"gray", 8},
 }};
 
 std::optional<int> BarvaZeJmena(std::string_view jmeno) {
     const std::string klic = BezDiakritiky(jmeno);
     for (int i = 0; i < kPocetBarev; ++i) {
-        if (klic == BezDiakritiky(NazvyBarev[i]) || klic == kAnglickeNazvy[i] || klic == std::to_string(i))
-            return i;
+        if (klic == BezDiakritiky(NazvyBarev[i]) || klic == kAnglickeNazvy[i] || klic == std::to_string(i)) return i;
     }
     for (const auto& [nazev, index] : kDalsiNazvy)
         if (klic == nazev) return index;
@@ -347,8 +343,8 @@ std::optional<int> BarvaZeJmena(std::string_view jmeno) {
 std::string PrijimaneBarvy() {
     std::string seznam;
     for (int i = 0; i < kPocetBarev; ++i) {
-        seznam += "\n  " + std::to_string(i) + ": " + std::string(NazvyBarev[i]) + " (" +
-                  BezDiakritiky(NazvyBarev[i]) + ", " + std::string(kAnglickeNazvy[i]) + ")";
+        seznam += "\n  " + std::to_string(i) + ": " + std::string(NazvyBarev[i]) + " (" + BezDiakritiky(NazvyBarev[i]) +
+                  ", " + std::string(kAnglickeNazvy[i]) + ")";
     }
     return seznam;
 }
@@ -358,8 +354,7 @@ int Dekoduj(const std::vector<std::string>& jmena, bool json, std::ostream& out,
     for (const std::string& jmeno : jmena) {
         const auto barva = BarvaZeJmena(jmeno);
         if (!barva) {
-            err << "unknown colour '" << jmeno << "'; accepted colours, by name or index:" << PrijimaneBarvy()
-                << '\n';
+            err << "unknown colour '" << jmeno << "'; accepted colours, by name or index:" << PrijimaneBarvy() << '\n';
             return kChybaVolani;
         }
         barvy.push_back(*barva);
@@ -390,23 +385,22 @@ int Dekoduj(const std::vector<std::string>& jmena, bool json, std::ostream& out,
 
 int VypisRadu(const std::string& nazev, std::ostream& out) {
     const auto& rady = VsechnyRady();
-    const auto popis = std::find_if(rady.begin(), rady.end(), [&](const PopisRady& p) {
-        return BezDiakritiky(p.nazev) == BezDiakritiky(nazev);
-    });
+    const auto popis = std::find_if(rady.begin(), rady.end(),
+                                    [&](const PopisRady& p) { return BezDiakritiky(p.nazev) == BezDiakritiky(nazev); });
     if (popis == rady.end()) return kChybaVolani;  // the parser lets only the five names through
     const std::vector<std::string> texty = TextyRady(popis->rada);
     constexpr std::size_t kSloupcu = 6;
-    for (std::size_t i = 0; i < texty.size(); ++i)
-        out << texty[i] << (i % kSloupcu == kSloupcu - 1 ? "\n" : "  ");
+    for (std::size_t i = 0; i < texty.size(); ++i) out << texty[i] << (i % kSloupcu == kSloupcu - 1 ? "\n" : "  ");
     return kHotovo;
 }
 
 }  // namespace
 
 int SpustCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
-    CLI::App app{"Trivalo: resistor combinations from the series E6 to E96, colour-band decoding and the "
-                 "preferred-value series.",
-                 "trivalo-cli"};
+    CLI::App app{
+        "Trivalo: resistor combinations from the series E6 to E96, colour-band decoding and the "
+        "preferred-value series.",
+        "trivalo-cli"};
     app.set_version_flag("--version", TRIVALO_VERZE);
     app.require_subcommand(1);
 
@@ -432,10 +426,11 @@ int SpustCli(int argc, const char* const* argv, std::istream& in, std::ostream& 
 
     std::vector<std::string> barvy;
     bool dekodovaniJson = false;
-    CLI::App* decode = app.add_subcommand(
-        "decode", "Drop the colours on bands 1 to 5 of a five-band resistor, in order, and print the value, "
-                  "tolerance and status texts. A colour is its Czech name (with or without diacritics), "
-                  "its English name, or its index 0-11.");
+    CLI::App* decode =
+        app.add_subcommand("decode",
+                           "Drop the colours on bands 1 to 5 of a five-band resistor, in order, and print the value, "
+                           "tolerance and status texts. A colour is its Czech name (with or without diacritics), "
+                           "its English name, or its index 0-11.");
     decode->add_option("COLOURS", barvy, "four or five colours")->required()->expected(4, 5);
     decode->add_flag("--json", dekodovaniJson, "print every drop as JSON");
 
@@ -474,8 +469,8 @@ int SpustCli(int argc, const char* const* argv, std::istream& in, std::ostream& 
     if (search->parsed()) {
         const bool sTextem = search->count("TEXT") > 0;
         if (hledani.davka && (sTextem || search->get_options([](const CLI::Option* o) {
-                                             return o->count() > 0 && o->get_name() != "--batch";
-                                         }).size() > 0)) {
+                                                   return o->count() > 0 && o->get_name() != "--batch";
+                                               }).size() > 0)) {
             err << "search --batch takes its TEXT and options from each line of standard input, none here\n";
             return kChybaVolani;
         }

@@ -9,13 +9,13 @@ namespace trivalo::cli {
 
 // Exit statuses, by what they mean for each command.
 // search:
-inline constexpr int kHledano = 0;        // the search ran
-inline constexpr int kZastaveno = 1;      // a check stopped it; its message says which
-inline constexpr int kChybaHledani = 3;   // it ended in an error (a text too long, a number too large)
+inline constexpr int kHledano = 0;       // the search ran
+inline constexpr int kZastaveno = 1;     // a check stopped it; its message says which
+inline constexpr int kChybaHledani = 3;  // it ended in an error (a text too long, a number too large)
 // decode, series, --help and --version:
-inline constexpr int kHotovo = 0;         // done
+inline constexpr int kHotovo = 0;  // done
 // every command:
-inline constexpr int kChybaVolani = 2;    // usage error: the command line is not one the program takes
+inline constexpr int kChybaVolani = 2;  // usage error: the command line is not one the program takes
 
 // Runs the command line argv[1 .. argc - 1]; argv[0] names the program.
 // `in` is read only by search --batch.

@@ -3,6 +3,4 @@
 
 #include <iostream>
 
-int main(int argc, char** argv) {
-    return trivalo::cli::SpustCli(argc, argv, std::cin, std::cout, std::cerr);
-}
+int main(int argc, char** argv) { return trivalo::cli::SpustCli(argc, argv, std::cin, std::cout, std::cerr); }

@@ -47,8 +47,7 @@ std::optional<std::string> ToleranceText(Barva barva) {
 }
 
 DekoderBarev::DekoderBarev()
-    : barvy_{BarvyProuzku[kBila], BarvyProuzku[kBila], BarvyProuzku[kCerna], BarvyProuzku[kBila],
-             BarvyProuzku[kBila]},
+    : barvy_{BarvyProuzku[kBila], BarvyProuzku[kBila], BarvyProuzku[kCerna], BarvyProuzku[kBila], BarvyProuzku[kBila]},
       Prouzek3Nastaven(true),
       textStavu_(kStavUvodni) {}
 
@@ -120,9 +119,7 @@ void DekoderBarev::VypocetHodnoty() {
     StrazPresnosti straz;
     HodnotaOdporu_ = Real6{};
     Nasobek_ = 0;
-    const auto pricti = [this](Pracovni kolik) {
-        HodnotaOdporu_ = Real6::Uloz(HodnotaOdporu_.Hodnota() + kolik);
-    };
+    const auto pricti = [this](Pracovni kolik) { HodnotaOdporu_ = Real6::Uloz(HodnotaOdporu_.Hodnota() + kolik); };
     for (int i = 0; i < kPocetBarev; ++i) {
         if (barvy_[0] == BarvyProuzku[i]) pricti(100 * i);
         if (barvy_[1] == BarvyProuzku[i]) pricti(10 * i);

@@ -37,8 +37,8 @@ inline constexpr std::array<Barva, kPocetBarev> BarvyProuzku{
 
 // The colours' names as the decoder's tiles show them in their hints.
 inline constexpr std::array<std::string_view, kPocetBarev> NazvyBarev{
-    "Černá", "Hnědá", "Červená", "Oranžová", "Žlutá", "Zelená",
-    "Modrá", "Filalová", "Šedá", "Bílá", "Zlatá", "Stříbrná",
+    "Černá", "Hnědá",    "Červená", "Oranžová", "Žlutá", "Zelená",
+    "Modrá", "Filalová", "Šedá",    "Bílá",     "Zlatá", "Stříbrná",
 };
 
 inline constexpr int kCerna = 0;

@@ -57,13 +57,12 @@ struct Kandidati {
 
 Pracovni OdporE12(int index, int dekada) { return OdporRady(Rada::E12, index, dekada); }
 
-Real6 VyslednyOdpor(bool PouzitR1, bool PouzitR2, bool PouzitR3,
-                    int i1, int d1, int i2, int d2, int i3, int d3) {
+Real6 VyslednyOdpor(bool PouzitR1, bool PouzitR2, bool PouzitR3, int i1, int d1, int i2, int d2, int i3, int d3) {
     return VyslednyOdporVRade(Rada::E12, PouzitR1, PouzitR2, PouzitR3, i1, d1, i2, d2, i3, d3);
 }
 
-Real6 VyslednyOdporVRade(Rada rada, bool PouzitR1, bool PouzitR2, bool PouzitR3,
-                         int i1, int d1, int i2, int d2, int i3, int d3) {
+Real6 VyslednyOdporVRade(Rada rada, bool PouzitR1, bool PouzitR2, bool PouzitR3, int i1, int d1, int i2, int d2, int i3,
+                         int d3) {
     StrazPresnosti straz;
     const Real6 P = ParalelniCast(PouzitR1, PouzitR2, OdporRady(rada, i1, d1), OdporRady(rada, i2, d2));
     return Real6::Uloz(SoucetSeR3(PouzitR3, P, OdporRady(rada, i3, d3)));

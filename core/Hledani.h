@@ -39,12 +39,11 @@ Pracovni OdporE12(int index, int dekada);
 // The total of a combination: the parallel part P (1 / (1/R2 + 1/R1), or the
 // one parallel resistor taking part, or 0), stored; then P + R3 when R3 takes
 // part, stored.
-Real6 VyslednyOdpor(bool PouzitR1, bool PouzitR2, bool PouzitR3,
-                    int i1, int d1, int i2, int d2, int i3, int d3);
+Real6 VyslednyOdpor(bool PouzitR1, bool PouzitR2, bool PouzitR3, int i1, int d1, int i2, int d2, int i3, int d3);
 
 // The same circuit with candidates of any series (OdporRady).
-Real6 VyslednyOdporVRade(Rada rada, bool PouzitR1, bool PouzitR2, bool PouzitR3,
-                         int i1, int d1, int i2, int d2, int i3, int d3);
+Real6 VyslednyOdporVRade(Rada rada, bool PouzitR1, bool PouzitR2, bool PouzitR3, int i1, int d1, int i2, int d2, int i3,
+                         int d3);
 
 // The relative deviation of a total T from the request G, measured against
 // the larger of the two: 1 - G/T above G, 1 - T/G otherwise; stored.

@@ -23,9 +23,9 @@
 #if __LDBL_MANT_DIG__ != 64 || !(defined(__x86_64__) || defined(__i386__))
 #error "long double here is not the x87 extended format: configure with -DTRIVALO_PORTABLE_PRECISION=ON"
 #endif
+#include <fpu_control.h>
 #include <cmath>
 #include <cstring>
-#include <fpu_control.h>
 #include <limits>
 #endif
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr Odpoved kPokracuj = Odpoved::Ano;
 constexpr Odpoved kZastav = Odpoved::Ne;
-constexpr int kPrvniPozice = 12;   // the progress bar's range, 12 to 156
+constexpr int kPrvniPozice = 12;  // the progress bar's range, 12 to 156
 constexpr int kPosledniPozice = 156;
 
 bool JeCislice(char c) { return c >= '0' && c <= '9'; }
@@ -124,8 +124,8 @@ TextyKombinace PopisKombinaci(Rada rada, PouziteOdpory odpory, const Kombinace& 
     t.R1 = Popisek(rada, odpory.R1, kNekonecno, k.IndexR1, k.DekadaR1);
     t.R2 = Popisek(rada, odpory.R2, kNekonecno, k.IndexR2, k.DekadaR2);
     t.R3 = Popisek(rada, odpory.R3, "0", k.IndexR3, k.DekadaR3);
-    t.T = VyslednyOdporVRade(rada, odpory.R1, odpory.R2, odpory.R3, k.IndexR1, k.DekadaR1, k.IndexR2,
-                             k.DekadaR2, k.IndexR3, k.DekadaR3);
+    t.T = VyslednyOdporVRade(rada, odpory.R1, odpory.R2, odpory.R3, k.IndexR1, k.DekadaR1, k.IndexR2, k.DekadaR2,
+                             k.IndexR3, k.DekadaR3);
     t.Celkem = FormatVysledek(t.T);
     const std::string procenta = FormatReal(Real6::Uloz(k.Odchylka.Hodnota() * 100), 7, 2) + "%";
     if (t.T > G)
@@ -147,15 +147,24 @@ std::size_t PocetZnaku(std::string_view text) {
         // surrogates and code points beyond U+10FFFF).
         std::size_t delka = 0;
         unsigned char od = 0x80, po = 0xBF;
-        if (b < 0x80) delka = 1;
-        else if (b >= 0xC2 && b <= 0xDF) delka = 2;
-        else if (b == 0xE0) delka = 3, od = 0xA0;
-        else if (b >= 0xE1 && b <= 0xEC) delka = 3;
-        else if (b == 0xED) delka = 3, po = 0x9F;
-        else if (b >= 0xEE && b <= 0xEF) delka = 3;
-        else if (b == 0xF0) delka = 4, od = 0x90;
-        else if (b >= 0xF1 && b <= 0xF3) delka = 4;
-        else if (b == 0xF4) delka = 4, po = 0x8F;
+        if (b < 0x80)
+            delka = 1;
+        else if (b >= 0xC2 && b <= 0xDF)
+            delka = 2;
+        else if (b == 0xE0)
+            delka = 3, od = 0xA0;
+        else if (b >= 0xE1 && b <= 0xEC)
+            delka = 3;
+        else if (b == 0xED)
+            delka = 3, po = 0x9F;
+        else if (b >= 0xEE && b <= 0xEF)
+            delka = 3;
+        else if (b == 0xF0)
+            delka = 4, od = 0x90;
+        else if (b >= 0xF1 && b <= 0xF3)
+            delka = 4;
+        else if (b == 0xF4)
+            delka = 4, po = 0x8F;
         ++pocet;  // a character, or one replacement for what is not
         ++i;
         if (delka <= 1) continue;
@@ -229,8 +238,7 @@ std::string TextPodilu(int promile) {
     return std::to_string(promile / 10) + " %";
 }
 
-VysledekHledani PrikazHledani(std::string& OdporText, PouziteOdpory odpory, OkoliHledani& okoli,
-                              ZpusobHledani zpusob) {
+VysledekHledani PrikazHledani(std::string& OdporText, PouziteOdpory odpory, OkoliHledani& okoli, ZpusobHledani zpusob) {
     if (PocetZnaku(OdporText) > kNejdelsiText) throw ChybaRozsahu();
     std::replace(OdporText.begin(), OdporText.end(), '.', ',');
 
@@ -253,16 +261,19 @@ VysledekHledani PrikazHledani(std::string& OdporText, PouziteOdpory odpory, Okol
     if (pokracovat != kPokracuj) return vysledek;
 
     okoli.HledaniZacina(kStavPocitam, "0 %");
-    const ZadaniHledani zadani{vysledek.G, odpory.R1, odpory.R2, odpory.R3, okoli.StavJedneDekady(),
-                               vysledek.VyloucenyIndex, vysledek.VyloucenaDekada};
+    const ZadaniHledani zadani{vysledek.G,
+                               odpory.R1,
+                               odpory.R2,
+                               odpory.R3,
+                               okoli.StavJedneDekady(),
+                               vysledek.VyloucenyIndex,
+                               vysledek.VyloucenaDekada};
     if (zpusob.rada == Rada::E12 && zpusob.kazdaKombinace) {
-        vysledek.Nalezena = NajdiKombinaci(zadani, [&okoli](int pozice) {
-            okoli.PrubehHledani(pozice, TextProcent(pozice));
-        });
+        vysledek.Nalezena =
+            NajdiKombinaci(zadani, [&okoli](int pozice) { okoli.PrubehHledani(pozice, TextProcent(pozice)); });
     } else {
-        vysledek.Nalezena = NajdiKombinaciVRade(zpusob.rada, zadani, [&okoli](int promile) {
-            okoli.PrubehPodilu(promile, TextPodilu(promile));
-        });
+        vysledek.Nalezena = NajdiKombinaciVRade(
+            zpusob.rada, zadani, [&okoli](int promile) { okoli.PrubehPodilu(promile, TextPodilu(promile)); });
     }
     okoli.HledaniSkoncilo(kStavHotovo, "100 %");
     vysledek.Hledano = true;

@@ -96,9 +96,9 @@ struct PopisekOdporu {
 // A combination as the result shows it.
 struct TextyKombinace {
     PopisekOdporu R1, R2, R3;
-    Real6 T;                        // the total of the combination
-    std::string Celkem;             // the total, FormatVysledek
-    std::string Odchylka;           // the signed deviation in per cent, "-   1.00%"
+    Real6 T;               // the total of the combination
+    std::string Celkem;    // the total, FormatVysledek
+    std::string Odchylka;  // the signed deviation in per cent, "-   1.00%"
 };
 
 // The texts of a combination of the series: each resistor that takes part
@@ -111,13 +111,13 @@ std::string TextOdporu(Rada rada, Real6 hodnota);
 
 // The command's outcome; the texts of the combination found when searched.
 struct VysledekHledani : TextyKombinace {
-    bool Hledano = false;           // the search ran
-    Rada RadaHledani = Rada::E12;   // the series searched
-    int VyloucenyIndex = 0;         // the series value left out, 0 and 0 for none
+    bool Hledano = false;          // the search ran
+    Rada RadaHledani = Rada::E12;  // the series searched
+    int VyloucenyIndex = 0;        // the series value left out, 0 and 0 for none
     int VyloucenaDekada = 0;
-    Real6 G;                        // the requested resistance as stored
-    ZadaniHledani Zadani;           // what was searched, when searched
-    Kombinace Nalezena;             // when searched
+    Real6 G;               // the requested resistance as stored
+    ZadaniHledani Zadani;  // what was searched, when searched
+    Kombinace Nalezena;    // when searched
 };
 
 // The typed text as a number: optional spaces, an optional sign, digits with

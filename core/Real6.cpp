@@ -12,11 +12,11 @@ namespace {
 
 constexpr int kBiasExtended = 16383;
 constexpr int kBiasReal6 = 129;
-constexpr int kBitySignifikandu = 40;                          // with the leading 1
-constexpr int kZahozeneBity = 64 - kBitySignifikandu;          // 24
-constexpr std::uint64_t kMaskaZlomku = (1ULL << 39) - 1;       // 39 stored fraction bits
-constexpr int kNejmensiExponent = 1 - kBiasReal6;              // 2^-128
-constexpr int kPrvniPrilisVelky = 255 - kBiasReal6 + 1;        // 2^127
+constexpr int kBitySignifikandu = 40;                     // with the leading 1
+constexpr int kZahozeneBity = 64 - kBitySignifikandu;     // 24
+constexpr std::uint64_t kMaskaZlomku = (1ULL << 39) - 1;  // 39 stored fraction bits
+constexpr int kNejmensiExponent = 1 - kBiasReal6;         // 2^-128
+constexpr int kPrvniPrilisVelky = 255 - kBiasReal6 + 1;   // 2^127
 
 // A Real6 significand (40 bits, leading 1 included) and its power of two, as a double.
 double SlozDouble(bool zaporne, int exponent, std::uint64_t signifikand40) {
@@ -88,8 +88,7 @@ std::string PresnyRozvoj(Real6 x) {
     // Every Real6 value is a multiple of 2^-167, so 167 fraction digits are
     // exact; to_chars is independent of the locale and rounds nothing here.
     char buf[400];
-    const auto [konec, chyba] =
-        std::to_chars(buf, buf + sizeof buf, x.JakoDouble(), std::chars_format::fixed, 167);
+    const auto [konec, chyba] = std::to_chars(buf, buf + sizeof buf, x.JakoDouble(), std::chars_format::fixed, 167);
     if (chyba != std::errc{}) throw ChybaRozsahu();
     std::string text(buf, konec);
     text.erase(text.find_last_not_of('0') + 1);

@@ -155,7 +155,8 @@ public:
     friend constexpr std::partial_ordering operator<=>(Rozsirene a, Rozsirene b) {
         if (a.JeNaN() || b.JeNaN()) return std::partial_ordering::unordered;
         if (a.JeNula() && b.JeNula()) return std::partial_ordering::equivalent;
-        if (a.Zaporne() != b.Zaporne()) return a.Zaporne() ? std::partial_ordering::less : std::partial_ordering::greater;
+        if (a.Zaporne() != b.Zaporne())
+            return a.Zaporne() ? std::partial_ordering::less : std::partial_ordering::greater;
         // Same sign: the magnitudes order as (exponent field, significand).
         const Slovo va = (static_cast<Slovo>(a.se_ & 0x7FFFU) << 64) | a.m_;
         const Slovo vb = (static_cast<Slovo>(b.se_ & 0x7FFFU) << 64) | b.m_;
@@ -224,7 +225,8 @@ private:
     static constexpr Rozsirene Zaokrouhli(bool zaporne, int exponent, Slovo velikost) {
         if (velikost == 0) return Nula(zaporne);
         const std::uint64_t horni = static_cast<std::uint64_t>(velikost >> 64);
-        const int delka = horni ? 128 - std::countl_zero(horni) : 64 - std::countl_zero(static_cast<std::uint64_t>(velikost));
+        const int delka =
+            horni ? 128 - std::countl_zero(horni) : 64 - std::countl_zero(static_cast<std::uint64_t>(velikost));
         int zahodit = delka - 64;
         int pole = exponent + zahodit + 63 + kBias;
         if (pole < 1) {

@@ -67,8 +67,8 @@ public:
             if (!k.PredchaziPred(seznam_.back())) return;
             seznam_.pop_back();
         }
-        const auto misto = std::find_if(seznam_.begin(), seznam_.end(),
-                                        [&](const Kandidat& s) { return k.PredchaziPred(s); });
+        const auto misto =
+            std::find_if(seznam_.begin(), seznam_.end(), [&](const Kandidat& s) { return k.PredchaziPred(s); });
         seznam_.insert(misto, k);
     }
 
@@ -123,10 +123,7 @@ private:
 class Hledani {
 public:
     Hledani(Rada rada, const ZadaniHledani& z, int pocet)
-        : z_(z),
-          N_(Popis(rada).pocet),
-          prahNad_(PrvniNadG(z.PozadovanyOdpor)),
-          zebricek_(pocet) {
+        : z_(z), N_(Popis(rada).pocet), prahNad_(PrvniNadG(z.PozadovanyOdpor)), zebricek_(pocet) {
         // Candidates in ascending order of value: decade by decade, within a
         // decade by series index. A series lies within [1, 10), so the order
         // is strict.
@@ -267,8 +264,8 @@ private:
         std::size_t k = 0;
         for (std::size_t kos = 0; kos < kose_.size(); ++kos) {
             // The bucket's least value: the double whose leading bits are the bucket's.
-            const double zacatek = std::bit_cast<double>(
-                ((std::bit_cast<std::uint64_t>(1.0) >> (52 - kBityKose)) + kos) << (52 - kBityKose));
+            const double zacatek = std::bit_cast<double>(((std::bit_cast<std::uint64_t>(1.0) >> (52 - kBityKose)) + kos)
+                                                         << (52 - kBityKose));
             while (k < hodnotaD_.size() && hodnotaD_[k] < zacatek) ++k;
             kose_[kos] = k;
         }
@@ -309,7 +306,7 @@ private:
     std::vector<Pracovni> hodnota_;
     std::vector<Pracovni> prevracena_;
     std::vector<double> hodnotaD_, prevracenaD_;  // the same in double precision, for ZadnyNeprojde
-    std::vector<std::size_t> kose_;  // bucket -> the first candidate in or above it
+    std::vector<std::size_t> kose_;               // bucket -> the first candidate in or above it
     Pracovni neprosloNad_ = kPracovniNekonecno;   // a total above G that failed
     Pracovni neprosloPod_ = -kPracovniNekonecno;  // a total up to G that failed
     Zebricek zebricek_;

@@ -4,13 +4,13 @@
 #include "Umisteni.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QIcon>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
-#include <QAudioDevice>
 #include <QLibraryInfo>
 #include <QMediaDevices>
 #include <QMessageBox>
@@ -39,9 +39,7 @@ void NastavPlatformu() {
     if (!platforma.isEmpty()) qputenv("QT_QPA_PLATFORM", platforma);
 }
 
-QString ZUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString ZUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 namespace {
 

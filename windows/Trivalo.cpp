@@ -23,9 +23,10 @@ bool MaDisplej() {
 
 int main(int argc, char** argv) {
     if (!MaDisplej()) {
-        std::fputs("trivalo: no display to open the window on (DISPLAY is not set).\n"
-                   "Start it on a desktop, or under a virtual X server:  xvfb-run -a trivalo\n",
-                   stderr);
+        std::fputs(
+            "trivalo: no display to open the window on (DISPLAY is not set).\n"
+            "Start it on a desktop, or under a virtual X server:  xvfb-run -a trivalo\n",
+            stderr);
         return 1;
     }
     const auto aplikace = trivalo::VytvorAplikaci(argc, argv);

@@ -34,7 +34,7 @@ TForm3::TForm3(QWidget* parent)
                 {ui->Panel3, &TForm3::Panel3DragOver, &TForm3::Panel3DragDrop},
                 {ui->Panel4, &TForm3::Panel4DragOver, &TForm3::Panel4DragDrop},
                 {ui->Panel5, &TForm3::Panel5DragOver, &TForm3::Panel5DragDrop}}},
-      dlazdice_{ui->Label4,  ui->Label5, ui->Label6,  ui->Label7,  ui->Label8,  ui->Label9,
+      dlazdice_{ui->Label4,  ui->Label5,  ui->Label6,  ui->Label7,  ui->Label8,  ui->Label9,
                 ui->Label10, ui->Label11, ui->Label12, ui->Label20, ui->Label17, ui->Label16} {
     setFixedSize(size());
     for (const Prouzek& prouzek : prouzky_) prouzek.panel->installEventFilter(this);

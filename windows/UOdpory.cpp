@@ -181,8 +181,8 @@ Rada TForm1::ZvolenaRada() const {
 // The last status panel names the series that the next search will use.
 void TForm1::UkazZvolenouRadu() {
     platforma::ObsluhaUdalosti(this, [this] {
-        StatusBar1.NastavText(kPanelRada, QStringLiteral("Kombinace z řady ") +
-                                              platforma::ZUtf8(Popis(ZvolenaRada()).nazev));
+        StatusBar1.NastavText(kPanelRada,
+                              QStringLiteral("Kombinace z řady ") + platforma::ZUtf8(Popis(ZvolenaRada()).nazev));
     });
 }
 void TForm1::R1CheckBoxClick() { FokusDoEditu(); }
@@ -213,8 +213,7 @@ void TForm1::VypocetButtonClick() {
     // still takes the text that the user typed.
     if (ui->OdporEdit->hasFocus()) OdporEditExit();
     FokusDoEditu();
-    const PouziteOdpory odpory{ui->R1CheckBox->isChecked(), ui->R2CheckBox->isChecked(),
-                               ui->R3CheckBox->isChecked()};
+    const PouziteOdpory odpory{ui->R1CheckBox->isChecked(), ui->R2CheckBox->isChecked(), ui->R3CheckBox->isChecked()};
     const VysledekHledani vysledek = PrikazHledani(OdporText, odpory, *this, {ZvolenaRada(), true});
     if (vysledek.Hledano) ZobrazVysledek(vysledek);
 }

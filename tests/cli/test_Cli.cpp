@@ -45,19 +45,20 @@ TEST(Cli, SearchPrintsTheResultCaptions) {
     const Beh b = Spust({"search", "1000", "--no-r3"});
     EXPECT_EQ(b.kod, kHledano);
     EXPECT_EQ(b.out, "R1:     1.8 k\nR2:     2.2 k\nR3: 0\ntotal:   990.00\ndeviation: -   1.00%\n");
-    EXPECT_EQ(b.err, "information:  Hodnota odporu je v řadě E12, mám přesto počítat s vyloučením této hodnot z řady "
-                     "E12? \n");
+    EXPECT_EQ(b.err,
+              "information:  Hodnota odporu je v řadě E12, mám přesto počítat s vyloučením této hodnot z řady "
+              "E12? \n");
 }
 
 TEST(Cli, SearchAsJson) {
     const Beh b = Spust({"search", "1000", "--no-r3", "--json"});
     EXPECT_EQ(b.kod, kHledano);
     EXPECT_EQ(b.err, "");
-    for (const char* cast : {R"("input": "1000")", R"("type": "information")", R"("buttons": "yes-no")",
-                             R"("excluded": [)", R"("one_decade": false)", R"("searched": true)",
-                             R"("error": null)", R"("caption": "    1.8 k")", R"("decade": 4)",
-                             R"("total": "  990.00")", R"("deviation": "-   1.00%")",
-                             R"("odchylka": "0.0100000000000051159076974727213382720947265625")"})
+    for (const char* cast :
+         {R"("input": "1000")", R"("type": "information")", R"("buttons": "yes-no")", R"("excluded": [)",
+          R"("one_decade": false)", R"("searched": true)", R"("error": null)", R"("caption": "    1.8 k")",
+          R"("decade": 4)", R"("total": "  990.00")", R"("deviation": "-   1.00%")",
+          R"("odchylka": "0.0100000000000051159076974727213382720947265625")"})
         EXPECT_NE(b.out.find(cast), std::string::npos) << cast << "\n" << b.out;
 }
 
@@ -118,8 +119,8 @@ TEST(Cli, SearchInAnotherSeriesWithAlternativesAndColourCodes) {
     EXPECT_EQ(e24.kod, kZastaveno);
     const Beh e12 = Spust({"search", "4700", "--no-r1", "--no-r2", "--bands"});
     EXPECT_EQ(Radky(e12.out),
-              (std::vector<std::string>{"R1: ∞", "R2: ∞", "R3:     5.6 k", "total:     5.60 k",
-                                        "deviation: +  16.07%", "R3 bands: Zelená Modrá Černá Hnědá Stříbrná",
+              (std::vector<std::string>{"R1: ∞", "R2: ∞", "R3:     5.6 k", "total:     5.60 k", "deviation: +  16.07%",
+                                        "R3 bands: Zelená Modrá Černá Hnědá Stříbrná",
                                         "R3 four bands: Zelená Modrá Červená Stříbrná"}));
 }
 
@@ -204,13 +205,24 @@ TEST(Cli, TextLengthCountsCharactersAsTheJsonShowsThem) {
     const auto ukazanych = [](const std::string& text) {
         const std::string ukazany =
             Json::parse(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace)).get<std::string>();
-        return static_cast<std::size_t>(std::count_if(ukazany.begin(), ukazany.end(), [](char c) {
-            return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-        }));
+        return static_cast<std::size_t>(std::count_if(
+            ukazany.begin(), ukazany.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
     };
-    const std::string pripady[] = {
-        "abc", "č", "\x80", "\xff\xff", "\xc4", "\xc4\x8d\x8d", "\xe2\x88", "\xe2\x88\x9e", "\xe0\x80\x80",
-        "\xed\xa0\x80", "\xf0\x9f\x98\x80", "\xf4\x90\x80\x80", "\xc0\xaf", "\xf0\x9f\x98", "1\xe2\x88x"};
+    const std::string pripady[] = {"abc",
+                                   "č",
+                                   "\x80",
+                                   "\xff\xff",
+                                   "\xc4",
+                                   "\xc4\x8d\x8d",
+                                   "\xe2\x88",
+                                   "\xe2\x88\x9e",
+                                   "\xe0\x80\x80",
+                                   "\xed\xa0\x80",
+                                   "\xf0\x9f\x98\x80",
+                                   "\xf4\x90\x80\x80",
+                                   "\xc0\xaf",
+                                   "\xf0\x9f\x98",
+                                   "1\xe2\x88x"};
     for (const std::string& text : pripady) EXPECT_EQ(PocetZnaku(text), ukazanych(text)) << text;
     std::mt19937 nahoda(3);
     for (int k = 0; k < 20000; ++k) {

@@ -15,7 +15,7 @@ long double UlozPomalu(long double x) {
     if (!std::isfinite(x)) throw ChybaPreteceni();
     int exponent = 0;
     const long double zlomek = std::frexp(std::fabs(x), &exponent);  // [0.5, 1)
-    const long double posunuty = std::ldexp(zlomek, 40);               // exact
+    const long double posunuty = std::ldexp(zlomek, 40);             // exact
     long double signifikand = std::floor(posunuty);
     if (posunuty - signifikand >= 0.5L) signifikand += 1;
     long double vysledek = std::ldexp(signifikand, exponent - 40);

@@ -24,7 +24,8 @@ TEST(BarevnyKod, TheDecoderReadsEveryFiveBandCodeBackAsItsValue) {
                 ASSERT_EQ(kod.petProuzku.size(), popis.rada == Rada::E6 ? 4U : 5U);
                 DekoderBarev dekoder;
                 for (std::size_t p = 0; p < kod.petProuzku.size(); ++p) {
-                    dekoder.Pusteni(static_cast<int>(p) + 1, BarvyProuzku.at(static_cast<std::size_t>(kod.petProuzku[p])));
+                    dekoder.Pusteni(static_cast<int>(p) + 1,
+                                    BarvyProuzku.at(static_cast<std::size_t>(kod.petProuzku[p])));
                     ASSERT_EQ(dekoder.TextStavu(), kStavOK) << popis.nazev << " " << i << " " << d << " band " << p + 1;
                 }
                 const Real6 hodnota = Real6::Uloz(OdporRady(popis.rada, i, d));

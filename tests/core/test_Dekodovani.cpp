@@ -78,8 +78,8 @@ TEST(Dekodovani, BandsRefuseTheirColoursAndKeepWhatTheyHad) {
     struct Odmitnuti {
         int prouzek, barva;
     };
-    const Odmitnuti pripady[] = {{1, Cerna}, {1, Zlata}, {1, Stribrna}, {2, Zlata}, {2, Stribrna},
-                                 {3, Zlata}, {3, Stribrna}, {4, Seda},  {4, Bila}};
+    const Odmitnuti pripady[] = {{1, Cerna}, {1, Zlata},    {1, Stribrna}, {2, Zlata}, {2, Stribrna},
+                                 {3, Zlata}, {3, Stribrna}, {4, Seda},     {4, Bila}};
     for (const auto& p : pripady) {
         DekoderBarev d;
         const Barva predtim = d.BarvaProuzku(p.prouzek);
@@ -121,8 +121,8 @@ TEST(Dekodovani, ToleranceBandTakesEveryColourAndNeverTheValue) {
     EXPECT_EQ(d.TextStavu(), "Tuto barvu nelze použít");
     EXPECT_EQ(d.TextHodnoty(), "    237");
 
-    const char* ocekavane[] = {nullptr, "±1%", "±2%", nullptr, nullptr, "±0.5%",
-                               "±0.25%", "±0.10%", "±0.05%", nullptr, "±5%", "±10%"};
+    const char* ocekavane[] = {nullptr,  "±1%",    "±2%",    nullptr, nullptr, "±0.5%",
+                               "±0.25%", "±0.10%", "±0.05%", nullptr, "±5%",   "±10%"};
     for (int i = 0; i < kPocetBarev; ++i) {
         const auto text = ToleranceText(BarvyProuzku[i]);
         EXPECT_EQ(text.has_value(), ocekavane[i] != nullptr) << i;

@@ -58,19 +58,18 @@ TEST(Formatovani, ValuesNearARangeLimitKeepTheirRangesForm) {
     for (const auto& p : odpory) EXPECT_EQ(FormatOdpor(Real6::Uloz(p.v)), p.text) << static_cast<double>(p.v);
 
     const PripadJedenText vysledky[] = {
-        {999.994L, "  999.99"},  {999.995L, " 1000.00"},  {999.996L, " 1000.00"},  {999994, "  999.99 k"},
+        {999.994L, "  999.99"}, {999.995L, " 1000.00"}, {999.996L, " 1000.00"}, {999994, "  999.99 k"},
         {999995, " 1000.00 k"}, {999999, " 1000.00 k"}, {9.995L, "    9.99"},   {0, "    0.00"},
     };
-    for (const auto& p : vysledky)
-        EXPECT_EQ(FormatVysledek(Real6::Uloz(p.v)), p.text) << static_cast<double>(p.v);
+    for (const auto& p : vysledky) EXPECT_EQ(FormatVysledek(Real6::Uloz(p.v)), p.text) << static_cast<double>(p.v);
 }
 
 TEST(Formatovani, ThreeDigitTextsKeepTheThirdDigit) {
     const PripadJedenText pripady[] = {
-        {1, "   1.00"},       {1.05L, "   1.05"},   {9.76L, "   9.76"},   {10.2L, "   10.2"},
-        {97.6L, "   97.6"},   {102, "    102"},    {976, "    976"},    {1020, "   1.02 k"},
+        {1, "   1.00"},       {1.05L, "   1.05"},    {9.76L, "   9.76"},     {10.2L, "   10.2"},
+        {97.6L, "   97.6"},   {102, "    102"},      {976, "    976"},       {1020, "   1.02 k"},
         {10200, "   10.2 k"}, {102000, "    102 k"}, {1020000, "   1.02 M"}, {9760000, "   9.76 M"},
-        {0.125L, "   0.13"},  {99.75L, "   99.8"},  {999.5L, "   1000"},  {0, "   0.00"},
+        {0.125L, "   0.13"},  {99.75L, "   99.8"},   {999.5L, "   1000"},    {0, "   0.00"},
     };
     for (const auto& p : pripady)
         EXPECT_EQ(FormatOdporTriCislice(Real6::Uloz(p.v)), p.text) << static_cast<double>(p.v);
@@ -98,11 +97,13 @@ struct PripadReal {
 
 TEST(Formatovani, FixedPointRoundsTheHeldValueHalvesAwayFromZero) {
     const PripadReal pripady[] = {
-        {0, 7, 2, "   0.00"},     {0.125L, 7, 2, "   0.13"},   {1.005L, 7, 2, "   1.00"},
-        {12.345L, 7, 2, "  12.35"}, {100, 7, 2, " 100.00"},    {0.5L, 7, 0, "      1"},
-        {2.5L, 7, 0, "      3"},    {3.5L, 7, 0, "      4"},    {0.25L, 7, 1, "    0.3"},
-        {0.35L, 7, 1, "    0.3"},   {12345.678L, 7, 2, "12345.68"}, {-2.5L, 0, 0, "-3"},
-        {-0.125L, 7, 2, "  -0.13"}, {1e15L, 3, 1, "1000000000000000.0"},
+        {0, 7, 2, "   0.00"},           {0.125L, 7, 2, "   0.13"},
+        {1.005L, 7, 2, "   1.00"},      {12.345L, 7, 2, "  12.35"},
+        {100, 7, 2, " 100.00"},         {0.5L, 7, 0, "      1"},
+        {2.5L, 7, 0, "      3"},        {3.5L, 7, 0, "      4"},
+        {0.25L, 7, 1, "    0.3"},       {0.35L, 7, 1, "    0.3"},
+        {12345.678L, 7, 2, "12345.68"}, {-2.5L, 0, 0, "-3"},
+        {-0.125L, 7, 2, "  -0.13"},     {1e15L, 3, 1, "1000000000000000.0"},
     };
     for (const auto& p : pripady)
         EXPECT_EQ(FormatReal(Real6::Uloz(p.v), p.sirka, p.desetinna), p.text) << static_cast<double>(p.v);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hledani.h"
-#include "RychleHledani.h"
 #include "ReferencniHledani.h"
+#include "RychleHledani.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +61,8 @@ TEST_P(Priklady, FindsTheFirstBestCombination) {
     EXPECT_EQ(k.DekadaR3, p.R3.dekada);
     EXPECT_NEAR(static_cast<double>(k.Odchylka.Hodnota()), static_cast<double>(p.odchylka), 1e-9);
     // The deviation reported is the one of the total that the result shows.
-    const Real6 T = VyslednyOdpor(p.r1, p.r2, p.r3, k.IndexR1, k.DekadaR1, k.IndexR2, k.DekadaR2, k.IndexR3,
-                                  k.DekadaR3);
+    const Real6 T =
+        VyslednyOdpor(p.r1, p.r2, p.r3, k.IndexR1, k.DekadaR1, k.IndexR2, k.DekadaR2, k.IndexR3, k.DekadaR3);
     EXPECT_EQ(OdchylkaOdporu(T, z.PozadovanyOdpor), k.Odchylka);
     EXPECT_EQ(zaznam.pocet, p.jednaDekada ? 6552 : 321048);
     EXPECT_EQ(zaznam.prvni, 13);
@@ -79,22 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
         PripadHledani{"G333", 333, true, true, true, false, kNic, {7, 1}, {7, 2}, {7, 3}, 0},
         PripadHledani{"G5M", 5000000, true, true, true, false, kNic, {5, 7}, {5, 7}, {8, 7}, 0},
         PripadHledani{"G1000Bez1k", 1000, true, true, true, false, {1, 4}, {2, 4}, {7, 4}, {2, 3}, 0},
-        PripadHledani{"G1000Paralelne", 1000, true, true, false, false, kNic, {1, 4}, {12, 7}, {1, 1},
-                      0.000121936L},
-        PripadHledani{"G1000ParalelneBez1k", 1000, true, true, false, false, {1, 4}, {4, 4}, {5, 4}, {1, 1},
-                      0.01L},
+        PripadHledani{"G1000Paralelne", 1000, true, true, false, false, kNic, {1, 4}, {12, 7}, {1, 1}, 0.000121936L},
+        PripadHledani{"G1000ParalelneBez1k", 1000, true, true, false, false, {1, 4}, {4, 4}, {5, 4}, {1, 1}, 0.01L},
         PripadHledani{"G2Paralelne", 2, true, true, false, false, kNic, {5, 1}, {5, 2}, {1, 1}, 0},
-        PripadHledani{"G123_45", 123.45L, true, true, true, false, kNic, {10, 2}, {10, 4}, {11, 2},
-                      0.0000360910L},
-        PripadHledani{"G123_45JednaDekada", 123.45L, true, true, true, true, kNic, {12, 2}, {12, 2}, {12, 2},
-                      0.0036452L},
+        PripadHledani{"G123_45", 123.45L, true, true, true, false, kNic, {10, 2}, {10, 4}, {11, 2}, 0.0000360910L},
+        PripadHledani{
+            "G123_45JednaDekada", 123.45L, true, true, true, true, kNic, {12, 2}, {12, 2}, {12, 2}, 0.0036452L},
         PripadHledani{"G1", 1, true, true, true, false, kNic, {1, 1}, {1, 1}, {1, 1}, 1.0L / 3},
         PripadHledani{"G1Bez1", 1, true, true, true, false, {1, 1}, {2, 1}, {2, 1}, {2, 1}, 4.0L / 9},
         PripadHledani{"G1JenR1Bez1", 1, true, false, false, true, {1, 1}, {2, 1}, {2, 1}, {2, 1}, 1.0L / 6},
-        PripadHledani{"G4700JenR1Bez4k7", 4700, true, false, false, true, {9, 4}, {10, 4}, {10, 4}, {1, 4},
-                      1 - 4700.0L / 5600},
-        PripadHledani{"G7R2R3JednaDekada", 7, false, true, true, true, kNic, {1, 1}, {3, 1}, {10, 1},
-                      1 - 7 / 7.1L},
+        PripadHledani{
+            "G4700JenR1Bez4k7", 4700, true, false, false, true, {9, 4}, {10, 4}, {10, 4}, {1, 4}, 1 - 4700.0L / 5600},
+        PripadHledani{"G7R2R3JednaDekada", 7, false, true, true, true, kNic, {1, 1}, {3, 1}, {10, 1}, 1 - 7 / 7.1L},
         PripadHledani{"ZadnyOdpor", 100, false, false, false, false, kNic, {1, 1}, {1, 1}, {1, 1}, 1}),
     [](const ::testing::TestParamInfo<PripadHledani>& pripad) { return std::string(pripad.param.nazev); });
 
@@ -110,9 +106,9 @@ TEST(Hledani, ParallelPairIsTriedWithTheSmallerSeriesIndexFirst) {
 }
 
 TEST(Hledani, UnusedParallelResistorsAreOpenAndAnUnusedR3IsAShortCircuit) {
-    EXPECT_EQ(VyslednyOdpor(false, false, true, 5, 5, 5, 5, 1, 4).Hodnota(), 1000.0L);  // R3 alone
+    EXPECT_EQ(VyslednyOdpor(false, false, true, 5, 5, 5, 5, 1, 4).Hodnota(), 1000.0L);    // R3 alone
     EXPECT_EQ(VyslednyOdpor(true, false, false, 1, 4, 12, 7, 12, 7).Hodnota(), 1000.0L);  // R1 alone
-    EXPECT_EQ(VyslednyOdpor(false, true, true, 12, 7, 1, 4, 1, 3).Hodnota(), 1100.0L);   // R2 + R3
+    EXPECT_EQ(VyslednyOdpor(false, true, true, 12, 7, 1, 4, 1, 3).Hodnota(), 1100.0L);    // R2 + R3
     EXPECT_EQ(VyslednyOdpor(false, false, false, 5, 5, 5, 5, 1, 4).Hodnota(), 0.0L);
 }
 
@@ -156,9 +152,8 @@ protected:
         Zaznam rychle, pomalu;
         const Kombinace a = NajdiKombinaci(z, rychle.Funkce());
         const Kombinace b = test::ReferencniHledani(z, pomalu.Funkce());
-        ASSERT_EQ(a, b) << "G = " << z.PozadovanyOdpor.JakoDouble() << " R1 " << z.PouzitR1 << " R2 "
-                        << z.PouzitR2 << " R3 " << z.PouzitR3 << " vyloucen " << z.VyloucenyIndex << ","
-                        << z.VyloucenaDekada;
+        ASSERT_EQ(a, b) << "G = " << z.PozadovanyOdpor.JakoDouble() << " R1 " << z.PouzitR1 << " R2 " << z.PouzitR2
+                        << " R3 " << z.PouzitR3 << " vyloucen " << z.VyloucenyIndex << "," << z.VyloucenaDekada;
         ASSERT_EQ(rychle.pocet, pomalu.pocet);
         ASSERT_EQ(rychle.otisk, pomalu.otisk);
     }

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <optional>
 #include <random>
 #include <regex>
@@ -109,21 +109,55 @@ const PouziteOdpory kZadny_{false, false, false};
 INSTANTIATE_TEST_SUITE_P(
     Hledani, Prikaz,
     ::testing::Values(
-        PripadPrikazu{"Sto", "100", kVsechny, false, Odpoved::Ano, {kOtazka, kZacatek, kKonec},
+        PripadPrikazu{"Sto",
+                      "100",
+                      kVsechny,
+                      false,
+                      Odpoved::Ano,
+                      {kOtazka, kZacatek, kKonec},
                       {"    120", "    330", "     12", "  100.00", "   0.00%"}},
         PripadPrikazu{"StoOdpovedNe", "100", kVsechny, false, Odpoved::Ne, {kOtazka}, {}},
-        PripadPrikazu{"TeckaVCisle", "123.45", kVsechny, false, Odpoved::Ano, {kZacatek, kKonec},
+        PripadPrikazu{"TeckaVCisle",
+                      "123.45",
+                      kVsechny,
+                      false,
+                      Odpoved::Ano,
+                      {kZacatek, kKonec},
                       {"     56", "    5.6 k", "     68", "  123.45", "-   0.00%"}},
-        PripadPrikazu{"TeckaJednaDekada", "123.45", kVsechny, true, Odpoved::Ano, {kZacatek, kKonec},
+        PripadPrikazu{"TeckaJednaDekada",
+                      "123.45",
+                      kVsechny,
+                      true,
+                      Odpoved::Ano,
+                      {kZacatek, kKonec},
                       {"     82", "     82", "     82", "  123.00", "-   0.36%"}},
-        PripadPrikazu{"TisicParalelne", "1000", kR1R2, false, Odpoved::Ano, {kOtazka, kZacatek, kKonec},
+        PripadPrikazu{"TisicParalelne",
+                      "1000",
+                      kR1R2,
+                      false,
+                      Odpoved::Ano,
+                      {kOtazka, kZacatek, kKonec},
                       {"    1.8 k", "    2.2 k", "0", "  990.00", "-   1.00%"}},
-        PripadPrikazu{"JenR3", "4700", kJenR3, false, Odpoved::Ano,
+        PripadPrikazu{"JenR3",
+                      "4700",
+                      kJenR3,
+                      false,
+                      Odpoved::Ano,
                       {kOtazka, kJeden, "dekada", kZacatek, kKonec},
                       {"∞", "∞", "    5.6 k", "    5.60 k", "+  16.07%"}},
-        PripadPrikazu{"SedmR2R3", "7", kR2R3, true, Odpoved::Ano, {kZacatek, kKonec},
+        PripadPrikazu{"SedmR2R3",
+                      "7",
+                      kR2R3,
+                      true,
+                      Odpoved::Ano,
+                      {kZacatek, kKonec},
                       {"∞", "    1.5", "    5.6", "    7.10", "+   1.41%"}},
-        PripadPrikazu{"Jedna", "1", kVsechny, false, Odpoved::Ano, {kOtazka, kZacatek, kKonec},
+        PripadPrikazu{"Jedna",
+                      "1",
+                      kVsechny,
+                      false,
+                      Odpoved::Ano,
+                      {kOtazka, kZacatek, kKonec},
                       {"    1.2", "    1.2", "    1.2", "    1.80", "+  44.44%"}},
         PripadPrikazu{"Pismena", "abc", kVsechny, false, Odpoved::Ano, {kNeniCislo}, {}},
         PripadPrikazu{"PismenaJedenOdpor", "abc", kJenR1, false, Odpoved::Ano, {kNeniCislo, kJeden, "dekada"}, {}},
@@ -131,13 +165,28 @@ INSTANTIATE_TEST_SUITE_P(
         PripadPrikazu{"NadMezi", "6800000", kVsechny, false, Odpoved::Ano, {kMimoMez, kOtazka}, {}},
         PripadPrikazu{"NadMeziNe", "6800000", kVsechny, false, Odpoved::Ne, {kMimoMez, kOtazka}, {}},
         PripadPrikazu{"Zaporne", "-100", kVsechny, false, Odpoved::Ano, {kMimoMez}, {}},
-        PripadPrikazu{"HorniMez", "5000000", kVsechny, false, Odpoved::Ano, {kZacatek, kKonec},
+        PripadPrikazu{"HorniMez",
+                      "5000000",
+                      kVsechny,
+                      false,
+                      Odpoved::Ano,
+                      {kZacatek, kKonec},
                       {"    2.2 M", "    2.2 M", "    3.9 M", "    5.00 M", "   0.00%"}},
         PripadPrikazu{"TesneNadHorniMezi", "5000000,00001", kVsechny, false, Odpoved::Ano, {kMimoMez}, {}},
-        PripadPrikazu{"HorniMezPoUlozeni", "5000000,000001", kVsechny, false, Odpoved::Ano, {kZacatek, kKonec},
+        PripadPrikazu{"HorniMezPoUlozeni",
+                      "5000000,000001",
+                      kVsechny,
+                      false,
+                      Odpoved::Ano,
+                      {kZacatek, kKonec},
                       {"    2.2 M", "    2.2 M", "    3.9 M", "    5.00 M", "   0.00%"}},
-        PripadPrikazu{"JednaPoUlozeni", "0,9999999999999", kVsechny, false, Odpoved::Ano,
-                      {kOtazka, kZacatek, kKonec}, {"    1.2", "    1.2", "    1.2", "    1.80", "+  44.44%"}},
+        PripadPrikazu{"JednaPoUlozeni",
+                      "0,9999999999999",
+                      kVsechny,
+                      false,
+                      Odpoved::Ano,
+                      {kOtazka, kZacatek, kKonec},
+                      {"    1.2", "    1.2", "    1.2", "    1.80", "+  44.44%"}},
         PripadPrikazu{"SamotnaCarka", ",", kVsechny, false, Odpoved::Ano, {kMimoMez}, {}},
         PripadPrikazu{"SamotnaTecka", ".", kVsechny, false, Odpoved::Ano, {kMimoMez}, {}},
         PripadPrikazu{"ZadnyOdpor", "100", kZadny_, false, Odpoved::Ano, {kOtazka, kZadny}, {}},
@@ -154,7 +203,7 @@ TEST(PrikazHledani, TheE12QuestionComesOnlyForValuesHeldExactly) {
         bool otazka;
         int index, dekada;  // left out after Yes
     };
-    const Pripad pripady[] = {{"1,5", true, 3, 1}, {"1.5", true, 3, 1}, {"1,2", false, 0, 0},
+    const Pripad pripady[] = {{"1,5", true, 3, 1}, {"1.5", true, 3, 1},     {"1,2", false, 0, 0},
                               {"12", true, 2, 2},  {"1,23e6", false, 0, 0}, {"8200000", true, 12, 7}};
     for (const auto& p : pripady) {
         ZaznamOkoli okoli;
@@ -219,9 +268,9 @@ TEST(PrikazHledani, TheQuestionInTheThreeDigitSeriesComesOnlyForTheirOwnValues) 
         int otazek;
     };
     const Pripad pripady[] = {
-        {Rada::E48, "1", 1},     {Rada::E48, "1,5", 0},  {Rada::E48, "2", 0},      {Rada::E96, "1,5", 1},
-        {Rada::E96, "1,05", 0},  {Rada::E96, "10,5", 1}, {Rada::E96, "9760000", 1}, {Rada::E48, "9760000", 0},
-        {Rada::E24, "1,5", 1},   {Rada::E24, "1,1", 0},  {Rada::E6, "1,5", 1},      {Rada::E6, "12", 0},
+        {Rada::E48, "1", 1},    {Rada::E48, "1,5", 0},  {Rada::E48, "2", 0},       {Rada::E96, "1,5", 1},
+        {Rada::E96, "1,05", 0}, {Rada::E96, "10,5", 1}, {Rada::E96, "9760000", 1}, {Rada::E48, "9760000", 0},
+        {Rada::E24, "1,5", 1},  {Rada::E24, "1,1", 0},  {Rada::E6, "1,5", 1},      {Rada::E6, "12", 0},
     };
     for (const Pripad& p : pripady) {
         ZaznamOkoli okoli;
@@ -301,15 +350,40 @@ struct PripadPrevodu {
 
 TEST(PrevedNaCislo, AcceptsTheNumberFormsAndNothingElse) {
     const PripadPrevodu pripady[] = {
-        {"100", 100.0L},     {"  100  ", 100.0L},  {"+100", 100.0L},       {"-100", -100.0L},
-        {"123,45", 123.45L}, {",5", 0.5L},         {"5,", 5.0L},           {",", 0.0L},
-        {"1,23e6", 1.23e6L}, {"1E6", 1e6L},        {"1e+6", 1e6L},         {"1e-3", 1e-3L},
-        {",e5", 0.0L},       {"007", 7.0L},        {"1e5000", std::nullopt}, {"", std::nullopt},
-        {" ", std::nullopt}, {"+", std::nullopt},  {"e5", std::nullopt},  {"1e", std::nullopt},
-        {"1e+", std::nullopt}, {"1,2,3", std::nullopt}, {"1.5", std::nullopt}, {"1 000", std::nullopt},
-        {"\t1", std::nullopt}, {"1x", std::nullopt}, {"--1", std::nullopt}, {"+-1", std::nullopt},
-        {"0x10", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e5 e", std::nullopt},
-        {"1,5e-4999", 0.0L}, {"0,000e99999999999999999999", 0.0L},
+        {"100", 100.0L},
+        {"  100  ", 100.0L},
+        {"+100", 100.0L},
+        {"-100", -100.0L},
+        {"123,45", 123.45L},
+        {",5", 0.5L},
+        {"5,", 5.0L},
+        {",", 0.0L},
+        {"1,23e6", 1.23e6L},
+        {"1E6", 1e6L},
+        {"1e+6", 1e6L},
+        {"1e-3", 1e-3L},
+        {",e5", 0.0L},
+        {"007", 7.0L},
+        {"1e5000", std::nullopt},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"+", std::nullopt},
+        {"e5", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"1.5", std::nullopt},
+        {"1 000", std::nullopt},
+        {"\t1", std::nullopt},
+        {"1x", std::nullopt},
+        {"--1", std::nullopt},
+        {"+-1", std::nullopt},
+        {"0x10", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e5 e", std::nullopt},
+        {"1,5e-4999", 0.0L},
+        {"0,000e99999999999999999999", 0.0L},
     };
     for (const auto& p : pripady) {
         const auto h = PrevedNaCislo(p.text);
@@ -348,7 +422,7 @@ TEST(PrevedNaCislo, RandomTextsConvertOrFailCleanly) {
         std::replace(zapis.begin(), zapis.end(), ',', '.');
         const auto tecka = zapis.find('.');
         if (tecka != std::string::npos && (tecka + 1 == zapis.size() || !std::isdigit(zapis[tecka + 1])) &&
-            (tecka == 0 || !std::isdigit(zapis[tecka - 1]) ))
+            (tecka == 0 || !std::isdigit(zapis[tecka - 1])))
             zapis.insert(tecka, "0");  // strtold wants a digit beside a lone point
         const long double ocekavano = strtold_l(zapis.c_str(), nullptr, cLocale);
         if (std::isinf(ocekavano)) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Chyby.h"
-#include "ReferencniHledani.h"
 #include "Real6.h"
+#include "ReferencniHledani.h"
 #include "Tabulky.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +21,10 @@ struct PripadBajtu {
 
 TEST(Real6, ByteLayoutOfKnownValues) {
     const PripadBajtu pripady[] = {
-        {1.0L, {0x81, 0x00, 0x00, 0x00, 0x00, 0x00}},
-        {10.0L, {0x84, 0x00, 0x00, 0x00, 0x00, 0x20}},
-        {4.7L, {0x83, 0x66, 0x66, 0x66, 0x66, 0x16}},
-        {6.8L, {0x83, 0x9A, 0x99, 0x99, 0x99, 0x59}},
-        {8.2L, {0x84, 0x33, 0x33, 0x33, 0x33, 0x03}},
-        {1000000.0L, {0x94, 0x00, 0x00, 0x00, 0x24, 0x74}},
-        {-1.0L, {0x81, 0x00, 0x00, 0x00, 0x00, 0x80}},
-        {0.0L, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+        {1.0L, {0x81, 0x00, 0x00, 0x00, 0x00, 0x00}},  {10.0L, {0x84, 0x00, 0x00, 0x00, 0x00, 0x20}},
+        {4.7L, {0x83, 0x66, 0x66, 0x66, 0x66, 0x16}},  {6.8L, {0x83, 0x9A, 0x99, 0x99, 0x99, 0x59}},
+        {8.2L, {0x84, 0x33, 0x33, 0x33, 0x33, 0x03}},  {1000000.0L, {0x94, 0x00, 0x00, 0x00, 0x24, 0x74}},
+        {-1.0L, {0x81, 0x00, 0x00, 0x00, 0x00, 0x80}}, {0.0L, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(static_cast<double>(p.hodnota));
@@ -106,8 +102,8 @@ TEST(Real6, FastStoreAgreesWithPlainArithmeticOnRandomValues) {
 
 TEST(Real6, RoundingToAWholeNumberTakesHalvesToEven) {
     const std::pair<Pracovni, Pracovni> pripady[] = {
-        {2.5L, 2}, {3.5L, 4}, {0.5L, 0}, {1.5L, 2}, {-2.5L, -2}, {-3.5L, -4},
-        {2.4999999L, 2}, {2.5000001L, 3}, {7.0L, 7}, {1e18L + 0.5L, 1e18L},
+        {2.5L, 2},   {3.5L, 4},       {0.5L, 0},       {1.5L, 2}, {-2.5L, -2},
+        {-3.5L, -4}, {2.4999999L, 2}, {2.5000001L, 3}, {7.0L, 7}, {1e18L + 0.5L, 1e18L},
     };
     for (const auto& [x, ocekavano] : pripady) EXPECT_EQ(ZaokrouhliNaCele(x), ocekavano) << static_cast<double>(x);
 }

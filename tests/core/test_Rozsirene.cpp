@@ -68,10 +68,10 @@ public:
     std::uint64_t Signifikand() {
         std::uint64_t m = nahoda_();
         switch (nahoda_() % 6) {
-            case 0: m &= ~0ULL << (nahoda_() % 64); break;         // trailing zeros
-            case 1: m |= (1ULL << (nahoda_() % 64)) - 1; break;    // trailing ones
-            case 2: m = (1ULL << 63) | (nahoda_() % 16); break;    // just above a power of two
-            case 3: m = ~0ULL >> (nahoda_() % 3); break;           // all ones
+            case 0: m &= ~0ULL << (nahoda_() % 64); break;       // trailing zeros
+            case 1: m |= (1ULL << (nahoda_() % 64)) - 1; break;  // trailing ones
+            case 2: m = (1ULL << 63) | (nahoda_() % 16); break;  // just above a power of two
+            case 3: m = ~0ULL >> (nahoda_() % 3); break;         // all ones
             default: break;
         }
         return m;
@@ -79,9 +79,9 @@ public:
 
     int Exponent() {  // the biased exponent field, 0 for a subnormal
         switch (nahoda_() % 8) {
-            case 0: return static_cast<int>(nahoda_() % 80);              // tiny, subnormal results
-            case 1: return 0x7FFE - static_cast<int>(nahoda_() % 80);     // huge, overflow
-            case 2: return static_cast<int>(nahoda_() % 0x7FFF);          // anywhere
+            case 0: return static_cast<int>(nahoda_() % 80);                 // tiny, subnormal results
+            case 1: return 0x7FFE - static_cast<int>(nahoda_() % 80);        // huge, overflow
+            case 2: return static_cast<int>(nahoda_() % 0x7FFF);             // anywhere
             default: return 16383 + static_cast<int>(nahoda_() % 161) - 80;  // the engine's range and around
         }
     }
@@ -166,7 +166,8 @@ TEST(Rozsirene, ConversionsAndRoundingHelpersMatch) {
     for (int k = 0; k < 300'000; ++k) {
         // Values the engine converts: whole numbers, fractions, totals.
         const long double x = std::ldexp(static_cast<long double>(n.Signifikand() | (1ULL << 63)),
-                                         static_cast<int>(nahoda() % 160) - 140) * (nahoda() % 2 ? -1 : 1);
+                                         static_cast<int>(nahoda() % 160) - 140) *
+                              (nahoda() % 2 ? -1 : 1);
         const Rozsirene r(x);
         ASSERT_TRUE(Stejne(Dolni(r), std::floor(x))) << Zapis(x);
         if (std::fabs(x) < 0x1p62L) {

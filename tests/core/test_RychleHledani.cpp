@@ -16,8 +16,8 @@ std::string Popis(Rada rada, const ZadaniHledani& z) {
     std::ostringstream o;
     o.precision(17);
     o << trivalo::Popis(rada).nazev << " G = " << z.PozadovanyOdpor.JakoDouble() << " R1 " << z.PouzitR1 << " R2 "
-      << z.PouzitR2 << " R3 " << z.PouzitR3 << " jedna dekada " << z.JednaDekada << " vyloucen "
-      << z.VyloucenyIndex << "," << z.VyloucenaDekada;
+      << z.PouzitR2 << " R3 " << z.PouzitR3 << " jedna dekada " << z.JednaDekada << " vyloucen " << z.VyloucenyIndex
+      << "," << z.VyloucenaDekada;
     return o.str();
 }
 
@@ -101,13 +101,13 @@ TEST(RychleHledani, EqualDeviationsGoToTheFirstCombinationInLoopOrder) {
         int vyloucenyIndex, vyloucenaDekada;
     };
     const Pripad pripady[] = {
-        {Rada::E24, 100, true, true, true, true, 0, 0},      // many exact hits
-        {Rada::E24, 100, true, true, true, true, 1, 3},      // the same without 100 itself
-        {Rada::E48, 470, false, true, true, true, 0, 0},     // R1 takes no part
-        {Rada::E48, 470, false, true, true, true, 1, 1},     // ... and its first value is excluded
-        {Rada::E96, 1000, true, true, false, true, 1, 1},    // R3 takes no part, its first value excluded
-        {Rada::E96, 1000, true, false, false, true, 0, 0},   // one resistor: the value itself
-        {Rada::E6, 1, true, false, true, false, 1, 1},       // R2 out, 1 excluded
+        {Rada::E24, 100, true, true, true, true, 0, 0},     // many exact hits
+        {Rada::E24, 100, true, true, true, true, 1, 3},     // the same without 100 itself
+        {Rada::E48, 470, false, true, true, true, 0, 0},    // R1 takes no part
+        {Rada::E48, 470, false, true, true, true, 1, 1},    // ... and its first value is excluded
+        {Rada::E96, 1000, true, true, false, true, 1, 1},   // R3 takes no part, its first value excluded
+        {Rada::E96, 1000, true, false, false, true, 0, 0},  // one resistor: the value itself
+        {Rada::E6, 1, true, false, true, false, 1, 1},      // R2 out, 1 excluded
         {Rada::E6, 5000000, true, true, false, false, 0, 0},
     };
     for (const Pripad& p : pripady) {
@@ -168,9 +168,11 @@ TEST(RychleHledani, FullSearchesInE48AndE96AsTheLiteralLoopFoundThem) {
 
 TEST(RychleHledani, BestDistinctCircuitsMatchTheLiteralRanking) {
     Nahodne nahodne(17);
-    const std::tuple<Rada, bool, int> pripady[] = {
-        {Rada::E6, false, 28}, {Rada::E12, false, 7}, {Rada::E12, true, 56}, {Rada::E24, true, 14},
-        {Rada::E48, true, 7}};
+    const std::tuple<Rada, bool, int> pripady[] = {{Rada::E6, false, 28},
+                                                   {Rada::E12, false, 7},
+                                                   {Rada::E12, true, 56},
+                                                   {Rada::E24, true, 14},
+                                                   {Rada::E48, true, 7}};
     for (const auto& [rada, jednaDekada, pocet] : pripady)
         for (int cislo = 0; cislo < pocet; ++cislo) {
             const ZadaniHledani z = nahodne.Zadani(rada, cislo, jednaDekada);

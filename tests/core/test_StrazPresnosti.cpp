@@ -57,8 +57,8 @@ std::string Vysledek(const std::string& text, Rada rada) {
     std::string zapis = text;
     TicheOkoli okoli;
     const VysledekHledani v = PrikazHledani(zapis, {}, okoli, {rada, true});
-    return v.R1.Text + "|" + v.R2.Text + "|" + v.R3.Text + "|" + v.Celkem + "|" + v.Odchylka + "|" +
-           PresnyRozvoj(v.G) + "|" + PresnyRozvoj(v.Nalezena.Odchylka);
+    return v.R1.Text + "|" + v.R2.Text + "|" + v.R3.Text + "|" + v.Celkem + "|" + v.Odchylka + "|" + PresnyRozvoj(v.G) +
+           "|" + PresnyRozvoj(v.Nalezena.Odchylka);
 }
 
 // Everything the decoder and the series pages compute with 0.1 and 0.01.
@@ -79,8 +79,10 @@ std::string TextyBezHledani() {
 // "+   0.00%" and the last bits of other values moved.
 TEST_F(StrazPresnostiTest, ResultsDoNotDependOnTheCallersControlWord) {
     const std::vector<std::pair<std::string, Rada>> zadani = {
-        {"47000,988235235214", Rada::E12}, {"65542,625267624855", Rada::E12},
-        {"47000,988235235214", Rada::E96}, {"65542,625267624855", Rada::E48},
+        {"47000,988235235214", Rada::E12},
+        {"65542,625267624855", Rada::E12},
+        {"47000,988235235214", Rada::E96},
+        {"65542,625267624855", Rada::E48},
     };
     std::vector<std::string> spravne;
     for (const auto& [text, rada] : zadani) spravne.push_back(Vysledek(text, rada));
@@ -89,9 +91,8 @@ TEST_F(StrazPresnostiTest, ResultsDoNotDependOnTheCallersControlWord) {
     EXPECT_EQ(spravne[1].substr(spravne[1].find("   65.54 k")), "   65.54 k|   0.00%|65542.62526762485504150390625|0");
 
     const fpu_control_t slova[] = {
-        Slovo(_FPU_DOUBLE, _FPU_RC_NEAREST), Slovo(_FPU_SINGLE, _FPU_RC_NEAREST),
-        Slovo(_FPU_EXTENDED, _FPU_RC_UP),    Slovo(_FPU_DOUBLE, _FPU_RC_DOWN),
-        Slovo(_FPU_EXTENDED, _FPU_RC_ZERO),
+        Slovo(_FPU_DOUBLE, _FPU_RC_NEAREST), Slovo(_FPU_SINGLE, _FPU_RC_NEAREST), Slovo(_FPU_EXTENDED, _FPU_RC_UP),
+        Slovo(_FPU_DOUBLE, _FPU_RC_DOWN),    Slovo(_FPU_EXTENDED, _FPU_RC_ZERO),
     };
     for (const fpu_control_t slovo : slova) {
         SCOPED_TRACE(testing::Message() << "control word 0x" << std::hex << slovo);

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +29,8 @@ bool KazdyDruhy(const Tabulka<N>& mala, const Tabulka<M>& velka) {
 }
 
 TEST(Tabulky, AscendingAndNestedAsTheSeriesAre) {
-    for (const auto& h : {Hodnoty(RadaE6), Hodnoty(RadaE12), Hodnoty(RadaE24), Hodnoty(RadaE48),
-                          Hodnoty(RadaE96), Hodnoty(Dekady)})
+    for (const auto& h :
+         {Hodnoty(RadaE6), Hodnoty(RadaE12), Hodnoty(RadaE24), Hodnoty(RadaE48), Hodnoty(RadaE96), Hodnoty(Dekady)})
         EXPECT_EQ(std::adjacent_find(h.begin(), h.end(), std::greater_equal<>()), h.end());  // strictly ascending
     EXPECT_TRUE(KazdyDruhy(RadaE6, RadaE12));
     EXPECT_TRUE(KazdyDruhy(RadaE12, RadaE24));
@@ -65,10 +65,8 @@ TEST(Tabulky, EntriesAreTheNearestSixByteReals) {
 TEST(Tabulky, OnlyFiveProductsMissTheirWholeNumber) {
     EXPECT_LT(RadaE12[9].Hodnota() * Dekady[4].Hodnota(), 4700.0L);
     EXPECT_EQ(Real6::Uloz(RadaE12[9].Hodnota() * Dekady[4].Hodnota()).Hodnota(), 4700.0L);
-    EXPECT_EQ(PresnyRozvoj(Real6::Uloz(RadaE12[9].Hodnota() * Dekady[3].Hodnota())).substr(0, 15),
-              "469.99999999953");
-    EXPECT_EQ(PresnyRozvoj(Real6::Uloz(RadaE12[2].Hodnota() * Dekady[2].Hodnota())).substr(0, 16),
-              "12.0000000000145");
+    EXPECT_EQ(PresnyRozvoj(Real6::Uloz(RadaE12[9].Hodnota() * Dekady[3].Hodnota())).substr(0, 15), "469.99999999953");
+    EXPECT_EQ(PresnyRozvoj(Real6::Uloz(RadaE12[2].Hodnota() * Dekady[2].Hodnota())).substr(0, 16), "12.0000000000145");
 
     std::vector<std::string> minuly;
     for (int i = 1; i <= 12; ++i)

@@ -37,8 +37,8 @@ int main() {
         const Kombinace k = test::ReferencniHledani(z, {}, p.rada);
         std::printf("    {Rada::%s, %s, %s, %s, %s, %d, %d, {%d, %d, %d, %d, %d, %d, {}}, \"%s\"},\n",
                     Popis(p.rada).nazev.data(), p.G, p.r1 ? "true" : "false", p.r2 ? "true" : "false",
-                    p.r3 ? "true" : "false", p.vyloucenyIndex, p.vyloucenaDekada, k.IndexR1, k.IndexR2,
-                    k.IndexR3, k.DekadaR1, k.DekadaR2, k.DekadaR3, PresnyRozvoj(k.Odchylka).c_str());
+                    p.r3 ? "true" : "false", p.vyloucenyIndex, p.vyloucenaDekada, k.IndexR1, k.IndexR2, k.IndexR3,
+                    k.DekadaR1, k.DekadaR2, k.DekadaR3, PresnyRozvoj(k.Odchylka).c_str());
         std::fflush(stdout);
     }
     std::printf("};\n");

@@ -67,10 +67,10 @@ T* Prvek(const QObject* kde, const char* jmeno) {
 // The engine's UTF-8 texts as the windows show them.
 using trivalo::platforma::ZUtf8;
 
-#define TRIVALO_TEST_OKEN(Trida)                                      \
-    int main(int argc, char** argv) {                                 \
-        TestOken::PripravProstredi();                                 \
-        const auto aplikace = trivalo::VytvorAplikaci(argc, argv);    \
-        Trida test;                                                   \
-        return QTest::qExec(&test, argc, argv);                       \
+#define TRIVALO_TEST_OKEN(Trida)                                   \
+    int main(int argc, char** argv) {                              \
+        TestOken::PripravProstredi();                              \
+        const auto aplikace = trivalo::VytvorAplikaci(argc, argv); \
+        Trida test;                                                \
+        return QTest::qExec(&test, argc, argv);                    \
     }

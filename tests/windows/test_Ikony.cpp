@@ -11,7 +11,9 @@ class TestIkony : public TestOken {
     Q_OBJECT
 
     // The icon as the program's picture draws it, at the size of a title bar.
-    static QImage Obraz(const QIcon& ikona) { return ikona.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); }
+    static QImage Obraz(const QIcon& ikona) {
+        return ikona.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    }
 
 private Q_SLOTS:
     void everyWindowShowsTheProgramsIcon() {
@@ -19,8 +21,8 @@ private Q_SLOTS:
         QVERIFY(!vzor.isNull());
         QCOMPARE(Obraz(QApplication::windowIcon()), vzor);
 
-        for (QWidget* okno : {static_cast<QWidget*>(Form1()), static_cast<QWidget*>(Form2()),
-                              static_cast<QWidget*>(Form3())}) {
+        for (QWidget* okno :
+             {static_cast<QWidget*>(Form1()), static_cast<QWidget*>(Form2()), static_cast<QWidget*>(Form3())}) {
             okno->show();
             QVERIFY(QTest::qWaitForWindowExposed(okno));
             QCOMPARE(Obraz(okno->windowIcon()), vzor);

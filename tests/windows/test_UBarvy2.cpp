@@ -169,7 +169,8 @@ private Q_SLOTS:
     void goldMultiplierAndALaterDigitChange() {
         if (!TahneSeMysi()) QSKIP("drag and drop needs a real X server");
         QVERIFY(OtevriDekoder());
-        for (const auto& [barva, prouzek] : {std::pair{4, 1}, {7, 2}, {0, 3}, {10, 4}}) QVERIFY(PretahniBarvu(barva, prouzek));
+        for (const auto& [barva, prouzek] : {std::pair{4, 1}, {7, 2}, {0, 3}, {10, 4}})
+            QVERIFY(PretahniBarvu(barva, prouzek));
         QCOMPARE(Hodnota(), QStringLiteral("     47"));
         QVERIFY(PretahniBarvu(2, 1));  // red on band 1
         QCOMPARE(Hodnota(), QStringLiteral("     27"));
@@ -215,9 +216,10 @@ private Q_SLOTS:
             poradi << QApplication::focusWidget()->objectName();
             QCOMPARE(ramec->widget(), QApplication::focusWidget());
         }
-        QCOMPARE(poradi, (QStringList{u"Panel1"_s, u"Panel2"_s, u"Panel3"_s, u"Panel4"_s, u"Panel5"_s, u"Label4"_s, u"Label5"_s, u"Label6"_s,
-                                      u"Label7"_s, u"Label8"_s, u"Label9"_s, u"Label10"_s, u"Label11"_s, u"Label12"_s, u"Label20"_s,
-                                      u"Label17"_s, u"Label16"_s, u"Panel1"_s}));
+        QCOMPARE(poradi,
+                 (QStringList{u"Panel1"_s, u"Panel2"_s, u"Panel3"_s, u"Panel4"_s, u"Panel5"_s, u"Label4"_s, u"Label5"_s,
+                              u"Label6"_s, u"Label7"_s, u"Label8"_s, u"Label9"_s, u"Label10"_s, u"Label11"_s,
+                              u"Label12"_s, u"Label20"_s, u"Label17"_s, u"Label16"_s, u"Panel1"_s}));
 
         const int barvy[] = {2, 3, 7, 0, 1};  // red, orange, violet, black, brown on bands 1 to 5
         for (int prouzek = 1; prouzek <= 5; ++prouzek) {

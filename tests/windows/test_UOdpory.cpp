@@ -55,7 +55,9 @@ private:
     }
     QLineEdit* Edit() { return Prvek<QLineEdit>("OdporEdit"); }
     QString Popisek(const char* jmeno) { return Prvek<QLabel>(jmeno)->text(); }
-    QString Panel(int i) { return Prvek<QLabel>(QByteArray("StatusBar1Panel" + QByteArray::number(i)).constData())->text(); }
+    QString Panel(int i) {
+        return Prvek<QLabel>(QByteArray("StatusBar1Panel" + QByteArray::number(i)).constData())->text();
+    }
     QStringList Vysledek() {
         return {Popisek("Odpor1Label"), Popisek("Odpor2Label"), Popisek("Odpor3Label"), Popisek("OdporVysLabel"),
                 Popisek("OdchylkaLabel")};
@@ -192,7 +194,7 @@ private Q_SLOTS:
         QFETCH(bool, dekada);
         Odpory(odpory & 1, odpory & 2, odpory & 4);
         for (const QString& box : boxy) {
-            const auto druh = box == kNeniCislo ? QMessageBox::Critical
+            const auto druh = box == kNeniCislo                    ? QMessageBox::Critical
                               : (box == kMimoMez || box == kZadny) ? QMessageBox::Warning
                                                                    : QMessageBox::Information;
             OcekavejZpravu(druh, box, box == kOtazka ? QMessageBox::Yes : QMessageBox::Ok);
@@ -297,7 +299,8 @@ private Q_SLOTS:
         Form1()->show();
         QVERIFY(Form1()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
         // The rest of the window's kind unchanged.
-        QCOMPARE(Form1()->windowHandle()->flags() & ~Qt::WindowStaysOnTopHint, Form1()->windowFlags() & ~Qt::WindowStaysOnTopHint);
+        QCOMPARE(Form1()->windowHandle()->flags() & ~Qt::WindowStaysOnTopHint,
+                 Form1()->windowFlags() & ~Qt::WindowStaysOnTopHint);
 
         QTest::mouseClick(navrchu, Qt::LeftButton);
         QVERIFY(!Form1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -312,12 +315,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("boxy");
         QTest::addColumn<QStringList>("vysledek");
         const QString otazkaE24 = ZUtf8(ZpravaHodnotaVRade(Rada::E24));
-        QTest::newRow("E24 1000, R1 a R2") << 2 << "1000" << 3 << QStringList{otazkaE24}
-                                          << QStringList{u"    1.1 k"_s, u"     11 k"_s, u"0"_s, u"    1.00 k"_s, u"   0.00%"_s};
+        QTest::newRow("E24 1000, R1 a R2")
+            << 2 << "1000" << 3 << QStringList{otazkaE24}
+            << QStringList{u"    1.1 k"_s, u"     11 k"_s, u"0"_s, u"    1.00 k"_s, u"   0.00%"_s};
         QTest::newRow("E96 123.45") << 4 << "123.45" << 7 << QStringList{}
-                                    << QStringList{u"    124"_s, u"    196"_s, u"   47.5"_s, u"  123.45"_s, u"   0.00%"_s};
-        QTest::newRow("E96 4700, jen R3") << 4 << "4700" << 4 << QStringList{kJeden}
-                                          << QStringList{u"∞"_s, u"∞"_s, u"   4.75 k"_s, u"    4.75 k"_s, u"+   1.05%"_s};
+                                    << QStringList{u"    124"_s, u"    196"_s, u"   47.5"_s, u"  123.45"_s,
+                                                   u"   0.00%"_s};
+        QTest::newRow("E96 4700, jen R3")
+            << 4 << "4700" << 4 << QStringList{kJeden}
+            << QStringList{u"∞"_s, u"∞"_s, u"   4.75 k"_s, u"    4.75 k"_s, u"+   1.05%"_s};
     }
 
     void searchesInTheChosenSeries() {
@@ -352,8 +358,9 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             poradi << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(poradi, (QStringList{u"OdporEdit"_s, u"VypocetButton"_s, u"DekadaCheckBox"_s, u"R1CheckBox"_s, u"R3CheckBox"_s,
-                                      u"NavrchuCheckBox"_s, u"R2CheckBox"_s, u"qt_tabwidget_tabbar"_s, u"ExxComboBox"_s}));
+        QCOMPARE(poradi,
+                 (QStringList{u"OdporEdit"_s, u"VypocetButton"_s, u"DekadaCheckBox"_s, u"R1CheckBox"_s, u"R3CheckBox"_s,
+                              u"NavrchuCheckBox"_s, u"R2CheckBox"_s, u"qt_tabwidget_tabbar"_s, u"ExxComboBox"_s}));
     }
 
     void acceleratorsWork() {
@@ -470,8 +477,8 @@ private Q_SLOTS:
         for (int i = 1; i <= 5; ++i) {
             stranky->setCurrentIndex(i);
             auto* mrizka = stranky->widget(i)->findChild<QTableWidget*>();
-            for (const auto& [klavesa, modifikatory] : {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers{}},
-                                                       {Qt::Key_Backtab, Qt::ShiftModifier}}) {
+            for (const auto& [klavesa, modifikatory] :
+                 {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers{}}, {Qt::Key_Backtab, Qt::ShiftModifier}}) {
                 mrizka->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(mrizka, klavesa, modifikatory);
                 QVERIFY2(QApplication::focusWidget() != mrizka, qPrintable(mrizka->objectName()));
@@ -519,8 +526,7 @@ private Q_SLOTS:
     void sharpAndWholeAtThisScale() {
         const QStringList useknute = UseknuteTexty(Form1());
         QVERIFY2(useknute.isEmpty(), qPrintable(useknute.join(QLatin1Char('\n'))));
-        for (const char* obraz : {"Odpory2Image", "Image1"})
-            QVERIFY(Prvek<QSvgWidget>(obraz)->renderer()->isValid());
+        for (const char* obraz : {"Odpory2Image", "Image1"}) QVERIFY(Prvek<QSvgWidget>(obraz)->renderer()->isValid());
         QCOMPARE(Prvek<QSvgWidget>("Odpory2Image")->size(), QSize(201, 70));
         const qreal meritko = Form1()->devicePixelRatioF();
         const QPixmap ikona = Form1()->windowIcon().pixmap(QSize(48, 48), meritko);
