@@ -7,7 +7,7 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build            # compiler and build
-  clang                             # a second compiler for the engine and the CLI
+  clang clang-format                # a second compiler for the engine and the CLI; the layout check
   libgtest-dev libgmock-dev         # GoogleTest
   libbenchmark-dev                  # Google Benchmark
   libcli11-dev nlohmann-json3-dev   # trivalo-cli: arguments and JSON

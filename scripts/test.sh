@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Trivalo and runs all its tests: the normal build (the windows both
-# offscreen and in a virtual X server), then everything again under
-# AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, and the
-# engine and the command line once more built by clang; then the engine, the
-# command line and their tests with the working precision in software, on
-# x86-64 and cross-built for arm64 (run under qemu-user), and random search
-# requests through all three command lines, whose outputs must be identical
-# byte for byte. Any compiler warning stops it; the Debian package is built and
-# checked with lintian.
+# Checks the sources' layout, builds Trivalo and runs all its tests: the
+# normal build (the windows both offscreen and in a virtual X server), then
+# everything again under AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer, and the engine and the command line once more
+# built by clang; then the engine, the command line and their tests with the
+# working precision in software, on x86-64 and cross-built for arm64 (run
+# under qemu-user), and random search requests through all three command
+# lines, whose outputs must be identical byte for byte. Any compiler warning
+# stops it; the Debian package is built and checked with lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+# The layout of every source, as .clang-format has it.
+clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h')
+
 scripts/build.sh -DTRIVALO_WERROR=ON
 (cd build && ctest --output-on-failure -j "$(nproc)")
 
