@@ -144,27 +144,25 @@ std::size_t PocetZnaku(std::string_view text) {
         const auto b = static_cast<unsigned char>(text[i]);
         // The length of the sequence that the first byte opens, and the range
         // its second byte must lie in (which rules out overlong forms,
-        // surrogates and code points beyond U+10FFFF).
+        // surrogates and code points beyond U+10FFFF); other bytes open none.
+        struct Zacatek {
+            unsigned char prvniOd, prvniDo;
+            std::size_t delka;
+            unsigned char od, po;
+        };
+        static constexpr Zacatek kZacatky[] = {
+            {0x00, 0x7F, 1, 0x80, 0xBF}, {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF},
+            {0xE1, 0xEC, 3, 0x80, 0xBF}, {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF},
+            {0xF0, 0xF0, 4, 0x90, 0xBF}, {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+        };
         std::size_t delka = 0;
         unsigned char od = 0x80, po = 0xBF;
-        if (b < 0x80)
-            delka = 1;
-        else if (b >= 0xC2 && b <= 0xDF)
-            delka = 2;
-        else if (b == 0xE0)
-            delka = 3, od = 0xA0;
-        else if (b >= 0xE1 && b <= 0xEC)
-            delka = 3;
-        else if (b == 0xED)
-            delka = 3, po = 0x9F;
-        else if (b >= 0xEE && b <= 0xEF)
-            delka = 3;
-        else if (b == 0xF0)
-            delka = 4, od = 0x90;
-        else if (b >= 0xF1 && b <= 0xF3)
-            delka = 4;
-        else if (b == 0xF4)
-            delka = 4, po = 0x8F;
+        for (const Zacatek& z : kZacatky)
+            if (b >= z.prvniOd && b <= z.prvniDo) {
+                delka = z.delka;
+                od = z.od;
+                po = z.po;
+            }
         ++pocet;  // a character, or one replacement for what is not
         ++i;
         if (delka <= 1) continue;
