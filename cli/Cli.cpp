@@ -30,7 +30,17 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // JSON output never fails on bytes that are not UTF-8: they become U+FFFD.
-std::string Zapis(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); }
+// Indented by two, or with odsazeni -1 on one line.
+std::string Zapis(const Json& json, int odsazeni = 2) {
+    return json.dump(odsazeni, ' ', false, Json::error_handler_t::replace);
+}
+
+// The names of the series, "E6" ... "E96", for the options that take one.
+std::vector<std::string> NazvyRad() {
+    std::vector<std::string> nazvy;
+    for (const PopisRady& p : VsechnyRady()) nazvy.emplace_back(p.nazev);
+    return nazvy;
+}
 
 std::string_view NazevDruhu(DruhZpravy druh) {
     switch (druh) {
@@ -249,7 +259,7 @@ void PridejVolbyHledani(CLI::App& app, VolbyHledani& volby) {
         ->check(CLI::IsMember({"yes", "no"}))
         ->capture_default_str();
     app.add_option("--series", volby.rada, "the series whose values to combine: E6, E12, E24, E48 or E96")
-        ->transform(CLI::IsMember({"E6", "E12", "E24", "E48", "E96"}, CLI::ignore_case))
+        ->transform(CLI::IsMember(NazvyRad(), CLI::ignore_case))
         ->capture_default_str();
     app.add_option("--top", volby.nejlepsich,
                    "also list the N best distinct circuits (1 to 50), by deviation and then search order; "
@@ -280,11 +290,10 @@ int Davka(std::istream& in, std::ostream& out) {
             if (radek.count("TEXT") == 0) throw CLI::RequiredError(kChybiText);
             volby.json = true;
             const ProvedeneHledani h = Proved(volby, zahozeno);
-            out << h.json.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+            out << Zapis(h.json, -1) << '\n';
             kod = h.kod;
         } catch (const CLI::ParseError& e) {
-            out << Json{{"request", text}, {"error", e.what()}}.dump(-1, ' ', false, Json::error_handler_t::replace)
-                << '\n';
+            out << Zapis(Json{{"request", text}, {"error", e.what()}}, -1) << '\n';
             kod = kChybaVolani;
         }
         nejhorsi = std::max(nejhorsi, kod);
@@ -384,11 +393,9 @@ int Dekoduj(const std::vector<std::string>& jmena, bool json, std::ostream& out,
 // ----- series ---------------------------------------------------------------
 
 int VypisRadu(const std::string& nazev, std::ostream& out) {
-    const auto& rady = VsechnyRady();
-    const auto popis = std::find_if(rady.begin(), rady.end(),
-                                    [&](const PopisRady& p) { return BezDiakritiky(p.nazev) == BezDiakritiky(nazev); });
-    if (popis == rady.end()) return kChybaVolani;  // the parser lets only the five names through
-    const std::vector<std::string> texty = TextyRady(popis->rada);
+    const auto rada = RadaZNazvu(nazev);
+    if (!rada) return kChybaVolani;  // the parser lets only the five names through
+    const std::vector<std::string> texty = TextyRady(*rada);
     constexpr std::size_t kSloupcu = 6;
     for (std::size_t i = 0; i < texty.size(); ++i) out << texty[i] << (i % kSloupcu == kSloupcu - 1 ? "\n" : "  ");
     return kHotovo;
@@ -438,7 +445,7 @@ int SpustCli(int argc, const char* const* argv, std::istream& in, std::ostream& 
     CLI::App* series = app.add_subcommand("series", "Print a preferred-value series as the main window shows it.");
     series->add_option("SERIES", rada, "E6, E12, E24, E48 or E96")
         ->required()
-        ->check(CLI::IsMember({"E6", "E12", "E24", "E48", "E96"}, CLI::ignore_case));
+        ->check(CLI::IsMember(NazvyRad(), CLI::ignore_case));
 
     // A first word that names no command: say which, and what the commands are.
     constexpr std::string_view kPrikazy = "the commands are search, decode and series (trivalo-cli --help)";

@@ -60,23 +60,21 @@ long long RadVelikosti(std::string_view cele, std::string_view zlomek, bool zapo
 // (ten would round 1.05 to 10 and take a typed 1 or 1,5 for two values).
 Pracovni MeritkoRady(Rada rada) { return rada == Rada::E48 || rada == Rada::E96 ? 100 : 10; }
 
-// Whether the series value (i, d), scaled and rounded, equals G scaled alike.
-bool JeHodnotouRady(Rada rada, Real6 G, int i, int d) {
+// Step 4: the series value (i, d) whose scaled product, rounded, equals G
+// scaled alike. The question is the caller's code and runs under the
+// caller's own precision setting.
+void NabidniVylouceni(Rada rada, Real6 G, Odpoved& pokracovat, VysledekHledani& vysledek, OkoliHledani& okoli) {
     StrazPresnosti straz;
+    const std::string zprava = ZpravaHodnotaVRade(rada);
     const Pracovni meritko = MeritkoRady(rada);
     const Pracovni a = G.Hodnota() * meritko;
-    const Pracovni b = ZakladRady(rada, i).Hodnota() * (Dekady[d].Hodnota() * meritko);
-    return a == ZaokrouhliNaCele(b);
-}
-
-// Step 4: the series value (i, d) whose scaled product, rounded, equals G
-// scaled alike.
-void NabidniVylouceni(Rada rada, Real6 G, Odpoved& pokracovat, VysledekHledani& vysledek, OkoliHledani& okoli) {
-    const std::string zprava = ZpravaHodnotaVRade(rada);
     for (int i = 1; i <= Popis(rada).pocet; ++i) {
         for (int d = 1; d <= Tabulka<7>::Pocet; ++d) {
-            if (!JeHodnotouRady(rada, G, i, d)) continue;
-            if (okoli.Zprava(DruhZpravy::Informace, Tlacitka::AnoNe, zprava) == Odpoved::Ano) {
+            const Pracovni b = ZakladRady(rada, i).Hodnota() * (Dekady[d].Hodnota() * meritko);
+            if (a != ZaokrouhliNaCele(b)) continue;
+            Odpoved odpoved = Odpoved::Ne;
+            straz.Venku([&] { odpoved = okoli.Zprava(DruhZpravy::Informace, Tlacitka::AnoNe, zprava); });
+            if (odpoved == Odpoved::Ano) {
                 vysledek.VyloucenyIndex = i;
                 vysledek.VyloucenaDekada = d;
             } else {
@@ -98,6 +96,20 @@ void ZkontrolujOdpory(PouziteOdpory odpory, Odpoved& pokracovat, OkoliHledani& o
         okoli.ZaskrtniJednuDekadu();
     }
 }
+
+// The UTF-8 sequences by their first byte: the length, and the range its
+// second byte must lie in (which rules out overlong forms, surrogates and code
+// points beyond U+10FFFF); other bytes open none.
+struct ZacatekUtf8 {
+    unsigned char prvniOd, prvniDo;
+    std::size_t delka;
+    unsigned char od, po;
+};
+constexpr ZacatekUtf8 kZacatkyUtf8[] = {
+    {0x00, 0x7F, 1, 0x80, 0xBF}, {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF},
+    {0xE1, 0xEC, 3, 0x80, 0xBF}, {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF},
+    {0xF0, 0xF0, 4, 0x90, 0xBF}, {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+};
 
 // A resistor that takes no part shows "∞" in the parallel pair, "0" in series.
 PopisekOdporu Popisek(Rada rada, bool pouzit, std::string_view bezOdporu, int index, int dekada) {
@@ -142,22 +154,9 @@ std::size_t PocetZnaku(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto b = static_cast<unsigned char>(text[i]);
-        // The length of the sequence that the first byte opens, and the range
-        // its second byte must lie in (which rules out overlong forms,
-        // surrogates and code points beyond U+10FFFF); other bytes open none.
-        struct Zacatek {
-            unsigned char prvniOd, prvniDo;
-            std::size_t delka;
-            unsigned char od, po;
-        };
-        static constexpr Zacatek kZacatky[] = {
-            {0x00, 0x7F, 1, 0x80, 0xBF}, {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF},
-            {0xE1, 0xEC, 3, 0x80, 0xBF}, {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF},
-            {0xF0, 0xF0, 4, 0x90, 0xBF}, {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
-        };
         std::size_t delka = 0;
         unsigned char od = 0x80, po = 0xBF;
-        for (const Zacatek& z : kZacatky)
+        for (const ZacatekUtf8& z : kZacatkyUtf8)
             if (b >= z.prvniOd && b <= z.prvniDo) {
                 delka = z.delka;
                 od = z.od;
