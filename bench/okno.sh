@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh time >/dev/null
 scripts/build.sh >/dev/null
 runs=${1:-15}
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
+tools/vXServeru.sh bash -c '
   runs=$1
   median() { sort -n | awk "{ v[NR] = \$1 } END { print v[int((NR + 1) / 2)] }"; }
   build/bin/trivalo_okno_bench --start 2>/dev/null   # warm the caches once

@@ -7,13 +7,11 @@ namespace trivalo {
 
 namespace {
 
-constexpr int kZlata = 10;     // multiplier 0.1
-constexpr int kStribrna = 11;  // multiplier 0.01
-
-// The multiplier band for 10^exponent, exponent from -2 to 7.
+// The multiplier band for 10^exponent, exponent from -2 to 7: gold for 0.1,
+// silver for 0.01, otherwise the colour of the exponent's digit.
 int BarvaNasobku(int exponent) {
-    if (exponent == -1) return kZlata;
-    if (exponent == -2) return kStribrna;
+    if (exponent == -1) return barvy::Zlata;
+    if (exponent == -2) return barvy::Stribrna;
     if (exponent < 0 || exponent > 7) throw ChybaRozsahu();
     return exponent;
 }
@@ -23,10 +21,10 @@ int BarvaNasobku(int exponent) {
 std::optional<int> BarvaTolerance(Rada rada) {
     switch (rada) {
         case Rada::E6: return std::nullopt;
-        case Rada::E12: return kStribrna;
-        case Rada::E24: return kZlata;
-        case Rada::E48: return 2;  // red
-        case Rada::E96: return 1;  // brown
+        case Rada::E12: return barvy::Stribrna;
+        case Rada::E24: return barvy::Zlata;
+        case Rada::E48: return barvy::Cervena;
+        case Rada::E96: return barvy::Hneda;
     }
     throw ChybaRozsahu();
 }

@@ -11,9 +11,7 @@ namespace trivalo {
 
 namespace {
 
-constexpr int kZlata = 10;
-constexpr int kStribrna = 11;
-constexpr int kSeda = 8;
+using namespace barvy;
 
 // Which colour indices bands 1 to 4 refuse.
 bool Odmita(int prouzek, int index) {
@@ -21,10 +19,10 @@ bool Odmita(int prouzek, int index) {
         return std::find(odmitnute.begin(), odmitnute.end(), index) != odmitnute.end();
     };
     switch (prouzek) {
-        case 1: return mezi({kCerna, kZlata, kStribrna});
+        case 1: return mezi({Cerna, Zlata, Stribrna});
         case 2:
-        case 3: return mezi({kZlata, kStribrna});
-        case 4: return mezi({kSeda, kBila});
+        case 3: return mezi({Zlata, Stribrna});
+        case 4: return mezi({Seda, Bila});
     }
     throw ChybaRozsahu();
 }
@@ -47,8 +45,9 @@ std::optional<std::string> ToleranceText(Barva barva) {
 }
 
 DekoderBarev::DekoderBarev()
-    : barvy_{BarvyProuzku[kBila], BarvyProuzku[kBila], BarvyProuzku[kCerna], BarvyProuzku[kBila], BarvyProuzku[kBila]},
-      Prouzek3Nastaven(true),
+    : barvy_{BarvyProuzku[barvy::Bila], BarvyProuzku[barvy::Bila], BarvyProuzku[barvy::Cerna],
+             BarvyProuzku[barvy::Bila], BarvyProuzku[barvy::Bila]},
+      Prouzek3Nastaven_(true),
       textStavu_(kStavUvodni) {}
 
 Barva DekoderBarev::BarvaProuzku(int prouzek) const {
@@ -59,10 +58,10 @@ Barva DekoderBarev::BarvaProuzku(int prouzek) const {
 template <typename Dekoder>
 auto& DekoderBarev::Priznak(Dekoder& dekoder, int prouzek) {
     switch (prouzek) {
-        case 1: return dekoder.Prouzek1Nastaven;
-        case 2: return dekoder.Prouzek2Nastaven;
-        case 3: return dekoder.Prouzek3Nastaven;
-        case 4: return dekoder.Prouzek4Nastaven;
+        case 1: return dekoder.Prouzek1Nastaven_;
+        case 2: return dekoder.Prouzek2Nastaven_;
+        case 3: return dekoder.Prouzek3Nastaven_;
+        case 4: return dekoder.Prouzek4Nastaven_;
     }
     throw ChybaRozsahu();
 }
@@ -87,7 +86,7 @@ void DekoderBarev::PusteniNaCislici(int prouzek, Barva barva) {
         barvy_[prouzek - 1] = barva;
         textStavu_ = kStavOK;
     }
-    if (Prouzek1Nastaven && Prouzek2Nastaven && Prouzek3Nastaven && Prouzek4Nastaven) {
+    if (Prouzek1Nastaven_ && Prouzek2Nastaven_ && Prouzek3Nastaven_ && Prouzek4Nastaven_) {
         VypocetHodnoty();
         textHodnoty_ = FormatOdpor(HodnotaOdporu_);
     }
@@ -128,9 +127,9 @@ void DekoderBarev::VypocetHodnoty() {
     }
     if (Nasobek_ >= 0 && Nasobek_ <= 7) {
         for (int k = 0; k < Nasobek_; ++k) HodnotaOdporu_ = Real6::Uloz(HodnotaOdporu_.Hodnota() * 10);
-    } else if (Nasobek_ == kZlata) {
+    } else if (Nasobek_ == barvy::Zlata) {
         HodnotaOdporu_ = Real6::Uloz(HodnotaOdporu_.Hodnota() * kDesetina);
-    } else if (Nasobek_ == kStribrna) {
+    } else if (Nasobek_ == barvy::Stribrna) {
         HodnotaOdporu_ = Real6::Uloz(HodnotaOdporu_.Hodnota() * kSetina);
     }
 }

@@ -3,6 +3,7 @@
 // tolerance, each band taking a colour dropped on it.
 #pragma once
 
+#include "Barvy.h"
 #include "Real6.h"
 
 #include <array>
@@ -12,37 +13,6 @@
 #include <string_view>
 
 namespace trivalo {
-
-// A colour in the platform's format: low byte red, then green, then blue; a
-// top byte of 0x02 marks a palette-relative colour. Compared as whole values.
-using Barva = std::uint32_t;
-
-constexpr int kPocetBarev = 12;
-
-// The band colours in the order of the colour code, index 0 (black) to 11 (silver).
-inline constexpr std::array<Barva, kPocetBarev> BarvyProuzku{
-    0x00000000,  // černá
-    0x00000080,  // hnědá
-    0x000000FF,  // červená
-    0x0249A6FA,  // oranžová, palette-relative
-    0x0000FFFF,  // žlutá
-    0x00008000,  // zelená
-    0x00FF0000,  // modrá
-    0x00800080,  // fialová
-    0x00808080,  // šedá
-    0x00FFFFFF,  // bílá
-    0x0200CFFF,  // zlatá, palette-relative
-    0x00C0C0C0,  // stříbrná
-};
-
-// The colours' names as the decoder's tiles show them in their hints.
-inline constexpr std::array<std::string_view, kPocetBarev> NazvyBarev{
-    "Černá", "Hnědá",    "Červená", "Oranžová", "Žlutá", "Zelená",
-    "Modrá", "Filalová", "Šedá",    "Bílá",     "Zlatá", "Stříbrná",
-};
-
-inline constexpr int kCerna = 0;
-inline constexpr int kBila = 9;
 
 // The index of a colour in BarvyProuzku, if it is one of them.
 std::optional<int> IndexBarvy(Barva barva);
@@ -84,10 +54,10 @@ private:
     static auto& Priznak(Dekoder& dekoder, int prouzek);
 
     std::array<Barva, 5> barvy_;
-    bool Prouzek1Nastaven = false;
-    bool Prouzek2Nastaven = false;
-    bool Prouzek3Nastaven = false;
-    bool Prouzek4Nastaven = false;
+    bool Prouzek1Nastaven_ = false;
+    bool Prouzek2Nastaven_ = false;
+    bool Prouzek3Nastaven_ = false;
+    bool Prouzek4Nastaven_ = false;
     Real6 HodnotaOdporu_;
     std::int32_t Nasobek_ = 0;
     std::string textHodnoty_ = "0";

@@ -8,5 +8,5 @@ cd "$(dirname "$0")/.."
 scripts/build.sh >/dev/null
 out=$(realpath -m "${1:-build/screenshots}")
 mkdir -p "$out"
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" tests/windows/sOkennimSpravcem.sh build/bin/trivalo_snimky "$out"
+tools/vXServeru.sh --spravce build/bin/trivalo_snimky "$out"
 ls "$out"

@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev         # GoogleTest
   libbenchmark-dev                  # Google Benchmark
   libcli11-dev nlohmann-json3-dev   # trivalo-cli: arguments and JSON
-  libmpfr-dev                       # decimal text read into the working precision in software
+  libmpfr-dev libgmp-dev pkgconf    # decimal text read in software precision (MPFR); exact rationals (GMP)
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl1-mesa-dev   # the windows
   qt6-translations-l10n             # Qt's own Czech texts (Ano, Ne, ...)
   fonts-liberation fonts-dejavu-core   # Arial-compatible faces, Ω and ∞

@@ -7,37 +7,33 @@
 # built by clang; then the engine, the command line and their tests with the
 # working precision in software, on x86-64 and cross-built for arm64 (run
 # under qemu-user), and random search requests through all three command
-# lines, whose outputs must be identical byte for byte. Any compiler warning
-# stops it; the Debian package is built and checked with lintian.
+# lines, whose outputs must be identical byte for byte; and the benchmarks
+# built without the tests. Any compiler warning stops it; the Debian package
+# is built and checked with lintian. Each build is a preset of
+# CMakePresets.json, in the folder build-<preset> (the normal one in build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64 \
+  libgmp-dev:arm64
 
 # The layout of every source, as .clang-format has it.
 clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h')
 
-scripts/build.sh -DTRIVALO_WERROR=ON
-(cd build && ctest --output-on-failure -j "$(nproc)")
+# Builds a preset and runs its tests.
+sestav_a_testuj() {
+  cmake --preset "$@" >/dev/null
+  cmake --build --preset "$1"
+  ctest --preset "$1"
+}
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIVALO_SANITIZE=ON -DTRIVALO_WERROR=ON >/dev/null
-cmake --build build-asan
-(cd build-asan && LSAN_OPTIONS="suppressions=$(realpath ../tests/lsan.supp)" ctest --output-on-failure -j "$(nproc)")
-
-# A second compiler: Debian's clang builds the engine and the command line
-# and runs their tests.
-CXX=clang++ cmake -S . -B build-clang -G Ninja -DTRIVALO_WINDOWS=OFF -DTRIVALO_BENCH=OFF -DTRIVALO_WERROR=ON >/dev/null
-cmake --build build-clang
-(cd build-clang && ctest --output-on-failure -j "$(nproc)")
-
-# The working precision in software, on x86-64 and on arm64.
-scripts/setup.sh g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64
-for arch in portable arm64; do
-  options=(-DTRIVALO_PORTABLE_PRECISION=ON)
-  [[ $arch == arm64 ]] && options=(-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake)
-  cmake -S . -B "build-$arch" -G Ninja -DTRIVALO_WINDOWS=OFF -DTRIVALO_BENCH=OFF -DTRIVALO_WERROR=ON \
-    "${options[@]}" >/dev/null
-  cmake --build "build-$arch"
-  (cd "build-$arch" && ctest --output-on-failure -j "$(nproc)")
-done
+sestav_a_testuj release -DTRIVALO_WERROR=ON
+sestav_a_testuj asan
+sestav_a_testuj clang     # a second compiler for the engine and the command line
+sestav_a_testuj portable  # the working precision in software, on x86-64
+sestav_a_testuj arm64     # and on arm64
 tests/arm64/compare_cli.sh 500 build/bin/trivalo-cli build-portable/bin/trivalo-cli \
   "qemu-aarch64 -L /usr/aarch64-linux-gnu build-arm64/bin/trivalo-cli"
+
+# The benchmarks build without the tests (the tests' builds above have none).
+cmake --preset bench >/dev/null
+cmake --build --preset bench

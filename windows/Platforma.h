@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The little the windows need of the desktop beyond Qt's widgets: message
-// boxes, status-bar panels, labels that keep their right edge, the progress
-// bar's empty position, the general error handler and the finishing sound.
+// The little the windows need of the desktop beyond Qt's widgets, by
+// concern: the platform and the look (PlatformaVzhled.cpp: the platform
+// chosen, the style, Qt's Czech texts, status-bar panels, labels that keep
+// their right edge, colours, the progress bar's empty position), message
+// boxes and the general error handler (PlatformaZpravy.cpp), where windows
+// stand (PlatformaUmisteni.cpp) and the finishing sound (PlatformaZvuk.cpp).
 #pragma once
 
-#include "Dekodovani.h"
-#include "PrikazHledani.h"
+#include "Barvy.h"
+#include "Zpravy.h"
 
 #include <QByteArray>
 #include <QString>
@@ -109,7 +112,8 @@ bool JeSamostatneOkno(const QWindow* okno);
 void NastavPozici(QProgressBar* pruh, int pozice);
 
 // Starts playing a WAV file and returns at once. The file is looked up in the
-// current directory, then in the program's data folder; the system's bell
+// current directory, then in the program's data folder (where the build
+// installs it, relative to the executable's folder); the system's bell
 // sounds when it is missing or there is no sound device.
 class Zvuk {
 public:

@@ -25,8 +25,7 @@ OknaProgramu::OknaProgramu()
     : form1_(std::make_unique<TForm1>()), form2_(std::make_unique<TForm2>()), form3_(std::make_unique<TForm3>()) {
     form2_->setAttribute(Qt::WA_QuitOnClose, false);
     form3_->setAttribute(Qt::WA_QuitOnClose, false);
-    form1_->Form2 = form2_.get();
-    form1_->Form3 = form3_.get();
+    form1_->PripojOkna(form2_.get(), form3_.get());
 }
 
 // The main window goes first: it holds the other two.

@@ -52,8 +52,8 @@ TForm3::~TForm3() = default;
 // The layout gives the orange and gold tiles other colours; every tile takes
 // its table colour here, and the bands and texts show the starting state.
 void TForm3::FormCreate() {
-    ui->Label7->setProperty("Color", BarvyProuzku[3]);
-    ui->Label17->setProperty("Color", BarvyProuzku[10]);
+    ui->Label7->setProperty("Color", BarvyProuzku[barvy::Oranzova]);
+    ui->Label17->setProperty("Color", BarvyProuzku[barvy::Zlata]);
     for (QLabel* dlazdice : dlazdice_) platforma::NastavBarvu(dlazdice, dlazdice->property("Color").toUInt());
     Zobraz();
 }

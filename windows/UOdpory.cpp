@@ -2,6 +2,7 @@
 #include "UOdpory.h"
 
 #include "Chyby.h"
+#include "NajdiKombinaciVRade.h"
 #include "Tabulky.h"
 #include "UBarvy.h"
 #include "UBarvy2.h"
@@ -12,6 +13,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QProgressBar>
 #include <QShortcut>
 #include <QSvgWidget>
 #include <QTableWidget>
@@ -27,8 +29,6 @@ constexpr int kPanelStav = 0;
 constexpr int kPanelProcenta = 1;
 constexpr int kPanelPrazdny = 2;
 constexpr int kPanelRada = 3;
-constexpr int kPrvniPozice = 12;  // the progress bar's range
-constexpr int kPosledniPozice = 156;
 
 }  // namespace
 
@@ -81,7 +81,7 @@ void TForm1::PropojObsluhy() {
 // ----- the window's own handlers ---------------------------------------------
 
 void TForm1::FormCreate() {
-    OdporText = "100";
+    OdporText_ = "100";
     VyplnMrizky();
     ui->ExxComboBox->setCurrentIndex(kRadaE12);
     FokusDoEditu();
@@ -149,10 +149,10 @@ void TForm1::OdporEditEnter() {
 
 void TForm1::OdporEditChange() { OdporEditEnter(); }
 
-void TForm1::OdporEditExit() { OdporText = ui->OdporEdit->text().toStdString(); }
+void TForm1::OdporEditExit() { OdporText_ = ui->OdporEdit->text().toStdString(); }
 
 void TForm1::DekadaCheckBoxClick() {
-    JednaDekada = ui->DekadaCheckBox->isChecked();
+    JednaDekada_ = ui->DekadaCheckBox->isChecked();
     FokusDoEditu();
 }
 
@@ -214,7 +214,7 @@ void TForm1::VypocetButtonClick() {
     if (ui->OdporEdit->hasFocus()) OdporEditExit();
     FokusDoEditu();
     const PouziteOdpory odpory{ui->R1CheckBox->isChecked(), ui->R2CheckBox->isChecked(), ui->R3CheckBox->isChecked()};
-    const VysledekHledani vysledek = PrikazHledani(OdporText, odpory, *this, {ZvolenaRada(), true});
+    const VysledekHledani vysledek = PrikazHledani(OdporText_, odpory, *this, {ZvolenaRada(), true});
     if (vysledek.Hledano) ZobrazVysledek(vysledek);
 }
 
@@ -224,7 +224,7 @@ Odpoved TForm1::Zprava(DruhZpravy druh, Tlacitka tlacitka, std::string_view text
 
 void TForm1::ZaskrtniJednuDekadu() { ui->DekadaCheckBox->setChecked(true); }
 
-bool TForm1::StavJedneDekady() const { return JednaDekada; }
+bool TForm1::StavJedneDekady() const { return JednaDekada_; }
 
 void TForm1::HledaniZacina(std::string_view stav, std::string_view procenta) {
     ui->VypocetProgressBar->setVisible(true);
@@ -241,10 +241,10 @@ void TForm1::PrubehHledani(int pozice, std::string_view procenta) {
     UkazProcenta(procenta);
 }
 
-// The other series report thousandths, spread over the same bar.
+// The other series report thousandths, spread over the same bar's range.
 void TForm1::PrubehPodilu(int promile, std::string_view procenta) {
-    platforma::NastavPozici(ui->VypocetProgressBar,
-                            kPrvniPozice + promile * (kPosledniPozice - kPrvniPozice) / kCelyPrubeh);
+    QProgressBar* pruh = ui->VypocetProgressBar;
+    platforma::NastavPozici(pruh, pruh->minimum() + promile * (pruh->maximum() - pruh->minimum()) / kCelyPrubeh);
     UkazProcenta(procenta);
 }
 

@@ -5,6 +5,7 @@
 
 #include "Platforma.h"
 #include "PrikazHledani.h"
+#include "TextyHledani.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -28,13 +29,15 @@ public:
 
     // The typed value as the search reads it: a copy of the edit box's text
     // taken whenever the box loses the focus.
-    std::string OdporText = "100";
+    const std::string& OdporText() const { return OdporText_; }
     // Mirrors the single-decade box.
-    bool JednaDekada = false;
+    bool JednaDekada() const { return JednaDekada_; }
     // The chart and decoder windows that the colour page opens; the program
-    // block creates them after this window.
-    TForm2* Form2 = nullptr;
-    TForm3* Form3 = nullptr;
+    // block creates them after this window and hands them over.
+    void PripojOkna(TForm2* form2, TForm3* form3) {
+        Form2 = form2;
+        Form3 = form3;
+    }
 
     void FormCreate();
     void FormActivate();
@@ -75,6 +78,10 @@ private:
     void ZobrazVysledek(const trivalo::VysledekHledani& vysledek);
     void ZmenaOknaSFokusem(QWindow* okno);
 
+    std::string OdporText_ = "100";
+    bool JednaDekada_ = false;
+    TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
     std::unique_ptr<Ui::TForm1> ui;
     trivalo::platforma::StavovyRadek StatusBar1;
     trivalo::platforma::Zvuk zvukHotovo_;

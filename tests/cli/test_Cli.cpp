@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Cli.h"
-#include "PrikazHledani.h"
+#include "Utf8.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -115,8 +115,12 @@ TEST(Cli, SearchInAnotherSeriesWithAlternativesAndColourCodes) {
     EXPECT_EQ(std::vector<std::string>(radky.begin(), radky.begin() + 10), ocekavane);
 
     // E6 to E24 values get the four-band form too; a resistor that takes no part gets no colours.
-    const Beh e24 = Spust({"search", "4700", "--series", "E24", "--no-r1", "--no-r2", "--answer", "no", "--bands"});
-    EXPECT_EQ(e24.kod, kZastaveno);
+    const Beh e24 = Spust({"search", "5000", "--series", "E24", "--no-r1", "--no-r2", "--bands"});
+    EXPECT_EQ(e24.kod, kHledano);
+    EXPECT_EQ(Radky(e24.out),
+              (std::vector<std::string>{"R1: ∞", "R2: ∞", "R3:     5.1 k", "total:     5.10 k", "deviation: +   1.96%",
+                                        "R3 bands: Zelená Hnědá Černá Hnědá Zlatá",
+                                        "R3 four bands: Zelená Hnědá Červená Zlatá"}));
     const Beh e12 = Spust({"search", "4700", "--no-r1", "--no-r2", "--bands"});
     EXPECT_EQ(Radky(e12.out),
               (std::vector<std::string>{"R1: ∞", "R2: ∞", "R3:     5.6 k", "total:     5.60 k", "deviation: +  16.07%",
@@ -197,6 +201,23 @@ TEST(Cli, BatchAnswersEveryLineAsTheCommandLineWould) {
 
     EXPECT_EQ(Spust({"search", "--batch"}, "100\n12\n").kod, kHledano);
     EXPECT_EQ(Spust({"search", "--batch"}, "").out, "");
+}
+
+// Help asked for on a line of a batch is a usage error of that
+// line, said in words for the user; the batch goes on.
+TEST(Cli, HelpInsideABatchIsAUsageErrorOfItsLine) {
+    for (const char* zadost : {"--help", "-h", "100 --help"}) {
+        const Beh b = Spust({"search", "--batch"}, std::string(zadost) + "\n100\n");
+        EXPECT_EQ(b.kod, kChybaVolani) << zadost;
+        const std::vector<std::string> radky = Radky(b.out);
+        ASSERT_EQ(radky.size(), 2U) << b.out;
+        const Json chyba = Json::parse(radky[0]);
+        EXPECT_EQ(chyba["request"], zadost);
+        const std::string text = chyba["error"];
+        EXPECT_EQ(text.find("main function"), std::string::npos) << text;
+        EXPECT_NE(text.find("each line of a batch is one search"), std::string::npos) << text;
+        EXPECT_EQ(Json::parse(radky[1])["searched"], true);
+    }
 }
 
 // The 255-character limit counts what the JSON "input" shows: each broken
@@ -309,7 +330,7 @@ TEST(Cli, DecodeReportsEveryDropAndNamesTheAcceptedColours) {
 TEST(Cli, VersionIsTheBuildsVersion) {
     const Beh b = Spust({"--version"});
     EXPECT_EQ(b.kod, kHotovo);
-    EXPECT_EQ(b.out, "2.0.0\n");
+    EXPECT_EQ(b.out, TRIVALO_VERZE "\n");  // the project's version, as the build gives it
 }
 
 TEST(Cli, SeriesPrintsTheGridRows) {

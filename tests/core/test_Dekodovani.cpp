@@ -10,7 +10,7 @@
 namespace trivalo {
 namespace {
 
-enum : int { Cerna, Hneda, Cervena, Oranzova, Zluta, Zelena, Modra, Fialova, Seda, Bila, Zlata, Stribrna };
+using namespace barvy;
 
 void Pust(DekoderBarev& d, int prouzek, int barva) { d.Pusteni(prouzek, BarvyProuzku[barva]); }
 

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Chyby.h"
+#include "NajdiKombinaciVRade.h"
+#include "PrevedNaCislo.h"
 #include "PrikazHledani.h"
+#include "TextyHledani.h"
+#include "TextyPrubehu.h"
+#include "ZaznamOkoli.h"
 
 #include <gtest/gtest.h>
 
@@ -20,43 +25,7 @@
 namespace trivalo {
 namespace {
 
-// Records what the command shows, in order, and answers the E12 question.
-class ZaznamOkoli : public OkoliHledani {
-public:
-    Odpoved odpoved = Odpoved::Ano;
-    bool jednaDekada = false;
-    std::vector<std::string> udalosti;
-    int hlaseni = 0;
-    std::string prvniProcenta, posledniProcenta;
-
-    Odpoved Zprava(DruhZpravy druh, Tlacitka tlacitka, std::string_view text) override {
-        const char* nazev = druh == DruhZpravy::Chyba ? "chyba" : druh == DruhZpravy::Varovani ? "varovani" : "info";
-        udalosti.push_back(std::string(nazev) + (tlacitka == Tlacitka::AnoNe ? "?" : "") + ":" + std::string(text));
-        return tlacitka == Tlacitka::AnoNe ? odpoved : Odpoved::OK;
-    }
-    void ZaskrtniJednuDekadu() override {
-        udalosti.push_back("dekada");
-        jednaDekada = true;
-    }
-    bool StavJedneDekady() const override { return jednaDekada; }
-    void HledaniZacina(std::string_view stav, std::string_view procenta) override {
-        udalosti.push_back("zacatek:" + std::string(stav) + "|" + std::string(procenta));
-    }
-    void PrubehHledani(int, std::string_view procenta) override {
-        if (hlaseni++ == 0) prvniProcenta = procenta;
-        posledniProcenta = procenta;
-    }
-    void PrubehPodilu(int promile, std::string_view procenta) override {
-        if (hlaseniPodilu++ == 0) prvniProcenta = procenta;
-        posledniProcenta = procenta;
-        posledniPromile = promile;
-    }
-    void HledaniSkoncilo(std::string_view stav, std::string_view procenta) override {
-        udalosti.push_back("konec:" + std::string(stav) + "|" + std::string(procenta));
-    }
-    int hlaseniPodilu = 0;
-    int posledniPromile = 0;
-};
+using test::ZaznamOkoli;
 
 const std::string kOtazka = "info?:" + std::string(kZpravaHodnotaVRade);
 const std::string kNeniCislo = "chyba:" + std::string(kZpravaNeniCislo);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Chyby.h"
+#include "DoslovnaSmycka.h"
 #include "Real6.h"
-#include "ReferencniHledani.h"
 #include "Tabulky.h"
 
 #include <gtest/gtest.h>

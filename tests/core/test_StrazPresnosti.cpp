@@ -5,10 +5,12 @@
 // callbacks.
 #include "Dekodovani.h"
 #include "Formatovani.h"
-#include "Hledani.h"
+#include "NajdiKombinaci.h"
+#include "NajdiKombinaciVRade.h"
+#include "PrevedNaCislo.h"
 #include "PrikazHledani.h"
-#include "RychleHledani.h"
 #include "Tabulky.h"
+#include "ZaznamOkoli.h"
 
 #include <gtest/gtest.h>
 
@@ -42,20 +44,10 @@ private:
     fpu_control_t puvodni_ = _FPU_DEFAULT;
 };
 
-class TicheOkoli : public OkoliHledani {
-public:
-    Odpoved Zprava(DruhZpravy, Tlacitka, std::string_view) override { return Odpoved::Ano; }
-    void ZaskrtniJednuDekadu() override {}
-    bool StavJedneDekady() const override { return false; }
-    void HledaniZacina(std::string_view, std::string_view) override {}
-    void PrubehHledani(int, std::string_view) override {}
-    void HledaniSkoncilo(std::string_view, std::string_view) override {}
-};
-
 // Everything a search command shows, as one text.
 std::string Vysledek(const std::string& text, Rada rada) {
     std::string zapis = text;
-    TicheOkoli okoli;
+    test::ZaznamOkoli okoli;
     const VysledekHledani v = PrikazHledani(zapis, {}, okoli, {rada, true});
     return v.R1.Text + "|" + v.R2.Text + "|" + v.R3.Text + "|" + v.Celkem + "|" + v.Odchylka + "|" + PresnyRozvoj(v.G) +
            "|" + PresnyRozvoj(v.Nalezena.Odchylka);
@@ -64,9 +56,11 @@ std::string Vysledek(const std::string& text, Rada rada) {
 // Everything the decoder and the series pages compute with 0.1 and 0.01.
 std::string TextyBezHledani() {
     std::string texty;
-    for (const Barva nasobek : {BarvyProuzku[10], BarvyProuzku[11], BarvyProuzku[3]}) {
+    for (const Barva nasobek :
+         {BarvyProuzku[barvy::Zlata], BarvyProuzku[barvy::Stribrna], BarvyProuzku[barvy::Oranzova]}) {
         DekoderBarev dekoder;
-        for (int prouzek = 1; prouzek <= 3; ++prouzek) dekoder.Pusteni(prouzek, BarvyProuzku[prouzek == 1 ? 9 : 7]);
+        for (int prouzek = 1; prouzek <= 3; ++prouzek)
+            dekoder.Pusteni(prouzek, BarvyProuzku[prouzek == 1 ? barvy::Bila : barvy::Fialova]);
         dekoder.Pusteni(4, nasobek);
         texty += dekoder.TextHodnoty() + "|" + PresnyRozvoj(dekoder.HodnotaOdporu()) + "|";
     }

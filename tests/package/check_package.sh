@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build folder given and checks what it
-# holds and what it depends on, and that lintian finds nothing to report.
+# holds, its version (the project's, given second) and what it depends on,
+# and that lintian finds nothing to report.
 set -euo pipefail
 build=$1
+version=$2
 out="$build/package"
 rm -rf "$out"
 (cd "$build" && cpack -G DEB -B "$out" >/dev/null)
@@ -31,7 +33,7 @@ for d in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libqt6svgwidgets6 libq
          libstdc\\+\\+6 libc6 fonts-liberation fonts-dejavu-core qt6-translations-l10n; do
   grep -Eq "(^|, )$d( |,|$)" <<<"$depends" || fail "no dependency on $d in: $depends"
 done
-[[ $(dpkg-deb -f "$deb" Version) == 2.0.0 ]] || fail "version $(dpkg-deb -f "$deb" Version)"
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "version $(dpkg-deb -f "$deb" Version), not $version"
 [[ -z $(dpkg-deb -I "$deb" | grep -E 'postinst|preinst|postrm|prerm' || true) ]] ||
   fail "maintainer scripts in the package"
 

@@ -12,6 +12,32 @@
 
 #include <cstdio>
 
+namespace {
+
+// Gives an environment variable back its value (or its absence) when the
+// scope ends, so that a test that changes it leaves the tests after it the
+// environment they started with.
+class ZachovejPromennou {
+public:
+    explicit ZachovejPromennou(const char* jmeno)
+        : jmeno_(jmeno), bylaNastavena_(qEnvironmentVariableIsSet(jmeno)), hodnota_(qgetenv(jmeno)) {}
+    ~ZachovejPromennou() {
+        if (bylaNastavena_)
+            qputenv(jmeno_, hodnota_);
+        else
+            qunsetenv(jmeno_);
+    }
+    ZachovejPromennou(const ZachovejPromennou&) = delete;
+    ZachovejPromennou& operator=(const ZachovejPromennou&) = delete;
+
+private:
+    const char* jmeno_;
+    bool bylaNastavena_;
+    QByteArray hodnota_;
+};
+
+}  // namespace
+
 class TestPlatforma : public QObject {
     Q_OBJECT
 
@@ -48,6 +74,8 @@ private Q_SLOTS:
     }
 
     void theUsersChoiceStands() {
+        const ZachovejPromennou display("DISPLAY");
+        const ZachovejPromennou platforma("QT_QPA_PLATFORM");
         qputenv("DISPLAY", ":5");
         qputenv("QT_QPA_PLATFORM", "offscreen");
         trivalo::platforma::NastavPlatformu();
@@ -55,6 +83,18 @@ private Q_SLOTS:
         qunsetenv("QT_QPA_PLATFORM");
         trivalo::platforma::NastavPlatformu();
         QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
+    }
+
+    // The test above leaves DISPLAY and QT_QPA_PLATFORM as they were: the
+    // process's own platform is not changed behind the later tests' backs.
+    void theEnvironmentIsGivenBack() {
+        const QByteArray display = qgetenv("DISPLAY");
+        const QByteArray zvolena = qgetenv("QT_QPA_PLATFORM");
+        const bool bylaZvolena = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+        theUsersChoiceStands();
+        QCOMPARE(qgetenv("DISPLAY"), display);
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), zvolena);
+        QCOMPARE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), bylaZvolena);
     }
 };
 

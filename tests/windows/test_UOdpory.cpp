@@ -2,6 +2,7 @@
 #include "KontrolaOken.h"
 #include "PrikazHledani.h"
 #include "TestOken.h"
+#include "TextyHledani.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -106,14 +107,14 @@ private Q_SLOTS:
         QCOMPARE(Form1()->size(), QSize(379, 488));
         QTRY_COMPARE(QApplication::focusWidget(), Edit());
         QCOMPARE(Edit()->text(), QStringLiteral("100"));
-        QCOMPARE(Form1()->OdporText, std::string("100"));
+        QCOMPARE(Form1()->OdporText(), std::string("100"));
         QCOMPARE(Prvek<QComboBox>("ExxComboBox")->currentText(), QStringLiteral("Řada E12"));
         QCOMPARE(Prvek<QTabWidget>("PageControl1")->currentIndex(), 0);
         QCOMPARE(Panel(0) + Panel(1) + Panel(2), QString());
         QVERIFY(!Panel(3).isEmpty());
         const auto* pruh = Prvek<QProgressBar>("VypocetProgressBar");
-        QCOMPARE(pruh->minimum(), 12);
-        QCOMPARE(pruh->maximum(), 156);
+        QCOMPARE(pruh->minimum(), kPrvniPozice);  // the form's bar spans the positions the search reports
+        QCOMPARE(pruh->maximum(), kPosledniPozice);
         QCOMPARE(pruh->value(), 12);
         QVERIFY(pruh->isVisible());
         QVERIFY(!Prvek<QCheckBox>("DekadaCheckBox")->isChecked());
@@ -203,7 +204,7 @@ private Q_SLOTS:
         QVERIFY(ZpravySplneny());
         QCOMPARE(Popisek("OdporVysLabel"), QStringLiteral("0"));  // no search ran
         QCOMPARE(Prvek<QCheckBox>("DekadaCheckBox")->isChecked(), dekada);
-        QCOMPARE(Form1()->JednaDekada, dekada);
+        QCOMPARE(Form1()->JednaDekada(), dekada);
     }
 
     void oneResistorTicksSingleDecadeForGood() {
@@ -213,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(Hledej(QStringLiteral("4700")));
         QVERIFY(ZpravySplneny());
         QVERIFY(Prvek<QCheckBox>("DekadaCheckBox")->isChecked());
-        QVERIFY(Form1()->JednaDekada);
+        QVERIFY(Form1()->JednaDekada());
         QCOMPARE(Vysledek(), (QStringList{u"∞"_s, u"∞"_s, u"    5.6 k"_s, u"    5.60 k"_s, u"+  16.07%"_s}));
         const QFont pismo = Prvek<QLabel>("Odpor1Label")->font();
         QVERIFY(QFontMetrics(pismo).inFontUcs4(0x221E));  // the font shows ∞ itself
@@ -367,10 +368,10 @@ private Q_SLOTS:
         Edit()->setFocus();
         QTest::keyClick(Form1(), Qt::Key_D, Qt::AltModifier);
         QTRY_VERIFY(Prvek<QCheckBox>("DekadaCheckBox")->isChecked());
-        QVERIFY(Form1()->JednaDekada);
+        QVERIFY(Form1()->JednaDekada());
         QTRY_COMPARE(QApplication::focusWidget(), Edit());
         QTest::keyClick(Form1(), Qt::Key_D, Qt::AltModifier);
-        QTRY_VERIFY(!Form1()->JednaDekada);
+        QTRY_VERIFY(!Form1()->JednaDekada());
 
         // Alt+V straight after typing searches for what was typed.
         QTRY_COMPARE(QApplication::focusWidget(), Edit());
@@ -387,7 +388,7 @@ private Q_SLOTS:
         OcekavejZpravu(QMessageBox::Critical, QStringLiteral("Přetečení při výpočtu s reálným číslem."));
         QVERIFY(Hledej(QStringLiteral("1.8e38")));
         QVERIFY(ZpravySplneny());
-        QCOMPARE(Form1()->OdporText, std::string("1,8e38"));
+        QCOMPARE(Form1()->OdporText(), std::string("1,8e38"));
         QVERIFY(Hledej(QStringLiteral("123.45")));
         QCOMPARE(Popisek("OdporVysLabel"), QStringLiteral("  123.45"));
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RychleHledani.h"
+#include "NajdiKombinaciVRade.h"
 
+#include "CastiObvodu.h"
 #include "Chyby.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace trivalo {
 
 namespace {
 
-constexpr int kDekad = 7;
+using obvod::kDekad;
 
 // A combination's place in the loop order, as one number: i1, i2, i3, d1, d2,
 // d3 from the most significant byte down.
@@ -120,9 +121,9 @@ private:
 // the split, on each side only while their deviation can still enter the
 // list of the best. Equal deviations are all offered, since a later parallel
 // part can come earlier in the loop order (i3 is compared before d1).
-class Hledani {
+class HledaniVRade {
 public:
-    Hledani(Rada rada, const ZadaniHledani& z, int pocet)
+    HledaniVRade(Rada rada, const ZadaniHledani& z, int pocet)
         : z_(z), N_(Popis(rada).pocet), prahNad_(PrvniNadG(z.PozadovanyOdpor)), zebricek_(pocet) {
         // Candidates in ascending order of value: decade by decade, within a
         // decade by series index. A series lies within [1, 10), so the order
@@ -166,7 +167,7 @@ private:
     int IndexNa(std::size_t k) const { return static_cast<int>(k % static_cast<std::size_t>(N_)) + 1; }
     int DekadaNa(std::size_t k) const { return static_cast<int>(k / static_cast<std::size_t>(N_)) + 1; }
 
-    bool JeVyloucen(int i, int d) const { return i == z_.VyloucenyIndex && d == z_.VyloucenaDekada; }
+    bool JeVyloucen(int i, int d) const { return obvod::JeVyloucen(z_, i, d); }
 
     // The least working value whose store is above G: halfway to the next
     // Real6 value, since a tie goes away from zero.
@@ -199,13 +200,9 @@ private:
         const std::size_t po = z_.JednaDekada ? Misto(N_, d1) + 1 : hodnota_.size();
         if (z_.PouzitR1 && z_.PouzitR2 && z_.PouzitR3 && ZadnyNeprojde(k1, k2, od, po)) return;
 
-        Real6 P;
-        if (z_.PouzitR1 && z_.PouzitR2)
-            P = Real6::Uloz(1 / (prevracena_[k2] + prevracena_[k1]));
-        else if (z_.PouzitR1)
-            P = Real6::Uloz(hodnota_[k1]);
-        else if (z_.PouzitR2)
-            P = Real6::Uloz(hodnota_[k2]);
+        const Real6 P = z_.PouzitR1 && z_.PouzitR2
+                            ? obvod::ParalelniDvojice(prevracena_[k1], prevracena_[k2])
+                            : obvod::ParalelniCast(z_.PouzitR1, z_.PouzitR2, hodnota_[k1], hodnota_[k2]);
         const Pracovni p = P.Hodnota();
 
         if (!z_.PouzitR3) {
@@ -287,7 +284,7 @@ private:
     bool ZkusSoucet(int i1, int d1, int i2, int d2, int i3, int d3, Pracovni soucet) {
         if (soucet >= neprosloNad_ || soucet <= neprosloPod_) return false;
         const Real6 T = Real6::Uloz(soucet);
-        const Real6 D = OdchylkaOdporu(T, z_.PozadovanyOdpor);
+        const Real6 D = obvod::Odchylka(T, z_.PozadovanyOdpor);
         if (!zebricek_.MuzeVstoupit(D.Hodnota())) {
             // The list's bar only rises, so this total and every one beyond it stay out.
             if (T > z_.PozadovanyOdpor)
@@ -318,7 +315,7 @@ std::vector<Kombinace> NejlepsiKombinace(Rada rada, const ZadaniHledani& zadani,
                                          const PrubehPodilu& prubeh) {
     if (pocet < 1) throw ChybaRozsahu();
     StrazPresnosti straz;
-    return Hledani(rada, zadani, pocet).Spust(prubeh, straz);
+    return HledaniVRade(rada, zadani, pocet).Spust(prubeh, straz);
 }
 
 Kombinace NajdiKombinaciVRade(Rada rada, const ZadaniHledani& zadani, const PrubehPodilu& prubeh) {

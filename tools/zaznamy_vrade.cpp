@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints ZaznamyHledani.inc: full searches in E48 and E96 run by the literal
+// Prints ZaznamyVRade.inc: full searches in E48 and E96 run by the literal
 // loop, which takes seconds to a minute each, for the engine's tests to check
 // against. Run it again after a change of the rules:
-//   build/bin/trivalo_zaznamy_hledani > tests/core/ZaznamyHledani.inc
-#include "ReferencniHledani.h"
+//   build/bin/trivalo_zaznamy_vrade > tests/core/ZaznamyVRade.inc
+#include "DoslovnaSmycka.h"
 
 #include <cstdio>
 
@@ -30,11 +30,11 @@ int main() {
         {Rada::E96, "2", 2, true, true, false, 0, 0},
     };
     std::printf("// SPDX-License-Identifier: GPL-3.0-or-later\n");
-    std::printf("// Written by trivalo_zaznamy_hledani from the literal search loop.\n");
+    std::printf("// Written by trivalo_zaznamy_vrade from the literal search loop.\n");
     std::printf("const Zaznam kZaznamy[] = {\n");
     for (const Pozadavek& p : pozadavky) {
         const ZadaniHledani z{Real6::Uloz(p.g), p.r1, p.r2, p.r3, false, p.vyloucenyIndex, p.vyloucenaDekada};
-        const Kombinace k = test::ReferencniHledani(z, {}, p.rada);
+        const Kombinace k = test::DoslovneHledani(z, {}, p.rada);
         std::printf("    {Rada::%s, %s, %s, %s, %s, %d, %d, {%d, %d, %d, %d, %d, %d, {}}, \"%s\"},\n",
                     Popis(p.rada).nazev.data(), p.G, p.r1 ? "true" : "false", p.r2 ? "true" : "false",
                     p.r3 ? "true" : "false", p.vyloucenyIndex, p.vyloucenaDekada, k.IndexR1, k.IndexR2, k.IndexR3,

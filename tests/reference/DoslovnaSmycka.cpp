@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ReferencniHledani.h"
+#include "DoslovnaSmycka.h"
 
 #include "Chyby.h"
 
@@ -75,7 +75,7 @@ bool Vyloucen(const ZadaniHledani& z, int i, int d) { return i == z.VyloucenyInd
 
 }  // namespace
 
-Kombinace ReferencniHledani(const ZadaniHledani& z, const Prubeh& prubeh, Rada rada) {
+Kombinace DoslovneHledani(const ZadaniHledani& z, const Prubeh& prubeh, Rada rada) {
     const int N = Popis(rada).pocet;
     Pracovni B = 1;
     int v[6] = {1, 1, 1, 1, 1, 1};
@@ -90,7 +90,7 @@ Kombinace ReferencniHledani(const ZadaniHledani& z, const Prubeh& prubeh, Rada r
     return Kombinace{v[0], v[1], v[2], v[3], v[4], v[5], Real6::Uloz(B)};
 }
 
-std::vector<Kombinace> ReferencniNejlepsi(Rada rada, const ZadaniHledani& z, int pocet) {
+std::vector<Kombinace> DoslovneNejlepsi(Rada rada, const ZadaniHledani& z, int pocet) {
     std::vector<Kombinace> vsechny;
     KazdaKombinace(rada, z, [&](int i1, int d1, int i2, int d2, int i3, int d3, Pracovni D) {
         if (D < 1 && !Vyloucen(z, i1, d1) && !Vyloucen(z, i2, d2) && !Vyloucen(z, i3, d3))

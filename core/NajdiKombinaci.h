@@ -32,6 +32,11 @@ struct Kombinace {
 // 156 last); it cannot stop the search.
 using Prubeh = std::function<void(int pozice)>;
 
+// The range of the positions, as the progress bar shows them: 12 before the
+// first combination, 156 after the last.
+inline constexpr int kPrvniPozice = 12;
+inline constexpr int kPosledniPozice = 156;
+
 // One candidate resistor, RadaE12[index] * Dekady[dekada], in working
 // precision (the product is exact).
 Pracovni OdporE12(int index, int dekada);

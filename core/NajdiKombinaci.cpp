@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hledani.h"
+#include "NajdiKombinaci.h"
 
+#include "CastiObvodu.h"
 #include "Tabulky.h"
 
 #include <vector>
@@ -9,37 +10,17 @@ namespace trivalo {
 
 namespace {
 
-constexpr int kIndexu = Tabulka<12>::Pocet;  // E12 values of a decade
-constexpr int kDekad = Tabulka<7>::Pocet;
+using obvod::JeVyloucen;
+using obvod::kDekad;
+using obvod::Odchylka;
+using obvod::ParalelniCast;
 
-// The parallel part of the circuit, stored: a parallel resistor that takes no
-// part is an open circuit, both of them out a short circuit.
-Real6 ParalelniCast(bool PouzitR1, bool PouzitR2, Pracovni odpor1, Pracovni odpor2) {
-    if (PouzitR1 && PouzitR2) {
-        const Pracovni a = 1 / odpor1;
-        const Pracovni b = 1 / odpor2;
-        return Real6::Uloz(1 / (b + a));
-    }
-    if (PouzitR1) return Real6::Uloz(odpor1);
-    if (PouzitR2) return Real6::Uloz(odpor2);
-    return Real6{};
-}
+constexpr int kIndexu = Tabulka<12>::Pocet;  // E12 values of a decade
 
 // The total before it is stored: R3 in series, or a short circuit without it.
 // Storing P again changes nothing, so the total is always this value stored.
 Pracovni SoucetSeR3(bool PouzitR3, Real6 paralelni, Pracovni odpor3) {
     return PouzitR3 ? paralelni.Hodnota() + odpor3 : paralelni.Hodnota();
-}
-
-Real6 Odchylka(Real6 T, Real6 G) {
-    const Pracovni t = T.Hodnota();
-    const Pracovni g = G.Hodnota();
-    if (t > g) return Real6::Uloz(1 - g / t);
-    return Real6::Uloz(1 - t / g);
-}
-
-bool JeVyloucen(const ZadaniHledani& z, int index, int dekada) {
-    return index == z.VyloucenyIndex && dekada == z.VyloucenaDekada;
 }
 
 // The 84 candidate values, RadaE12[i] * Dekady[d] at [(i - 1) * 7 + d - 1].
@@ -70,7 +51,7 @@ Real6 VyslednyOdporVRade(Rada rada, bool PouzitR1, bool PouzitR2, bool PouzitR3,
 
 Real6 OdchylkaOdporu(Real6 T, Real6 G) {
     StrazPresnosti straz;
-    return Odchylka(T, G);
+    return obvod::Odchylka(T, G);
 }
 
 // Every combination is visited and reported in the fixed order. Two things

@@ -6,12 +6,12 @@
 // the same series, which runs once for the big series (it takes seconds to a
 // minute).
 //
-// bench_Hledani_rozsirene.cpp builds this file again against the engine with
-// the working precision in software: its searches, named "Rozsirene/...",
-// run in the same program, beside the x87 ones.
-#include "Hledani.h"
-#include "ReferencniHledani.h"
-#include "RychleHledani.h"
+// Built with the working precision in software (TRIVALO_PORTABLE_PRECISION),
+// its searches are named "Rozsirene/...", so that the two builds' figures can
+// be told apart side by side.
+#include "DoslovnaSmycka.h"
+#include "NajdiKombinaci.h"
+#include "NajdiKombinaciVRade.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +49,7 @@ void HledaniE12(benchmark::State& state) {
     state.SetLabel(state.range(0) ? "single decade, 6552 combinations" : "all decades, 321048 combinations");
 }
 
-Kombinace ReferencniE12(const ZadaniHledani& z, const Prubeh& prubeh) { return test::ReferencniHledani(z, prubeh); }
+Kombinace ReferencniE12(const ZadaniHledani& z, const Prubeh& prubeh) { return test::DoslovneHledani(z, prubeh); }
 
 void NajdiKombinaciBench(benchmark::State& state) { HledaniE12<NajdiKombinaci>(state); }
 void ReferencniBench(benchmark::State& state) { HledaniE12<ReferencniE12>(state); }
@@ -87,7 +87,7 @@ void NejlepsiKombinaceBench(benchmark::State& state) {
 void ReferencniVRadeBench(benchmark::State& state) {
     const ZadaniHledani z = Zadani(false);
     const Rada rada = kRady[state.range(0)];
-    for (auto _ : state) benchmark::DoNotOptimize(test::ReferencniHledani(z, {}, rada));
+    for (auto _ : state) benchmark::DoNotOptimize(test::DoslovneHledani(z, {}, rada));
     RadaLabel(state);
 }
 
@@ -136,6 +136,4 @@ BENCHMARK(VenkuBench)->Name("StrazPresnosti/Venku");
 
 }  // namespace
 
-#if !TRIVALO_PRENOSNA_PRESNOST
 BENCHMARK_MAIN();
-#endif

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on the X display in $DISPLAY under the openbox window manager,
 # as the windows meet a user on a desktop: frames, activation, stay-on-top.
 # The window manager is started first and ended afterwards; the command's exit

@@ -6,7 +6,7 @@
 // deviation is the smallest that any allowed combination reaches.
 #pragma once
 
-#include "Hledani.h"
+#include "NajdiKombinaci.h"
 #include "Tabulky.h"
 
 #include <functional>

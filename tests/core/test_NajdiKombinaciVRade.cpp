@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RychleHledani.h"
+#include "NajdiKombinaciVRade.h"
 
-#include "ReferencniHledani.h"
+#include "DoslovnaSmycka.h"
 
 #include <gtest/gtest.h>
 
@@ -57,13 +57,13 @@ private:
 
 void PorovnejSReferenci(Rada rada, const ZadaniHledani& z) {
     const Kombinace rychle = NajdiKombinaciVRade(rada, z);
-    const Kombinace doslovne = test::ReferencniHledani(z, {}, rada);
+    const Kombinace doslovne = test::DoslovneHledani(z, {}, rada);
     ASSERT_EQ(rychle, doslovne) << Popis(rada, z);
 }
 
 constexpr Rada kRady[] = {Rada::E6, Rada::E12, Rada::E24, Rada::E48, Rada::E96};
 
-TEST(RychleHledani, SingleDecadeSearchesMatchTheLiteralLoopInEverySeries) {
+TEST(NajdiKombinaciVRade, SingleDecadeSearchesMatchTheLiteralLoopInEverySeries) {
     // The literal loop's cost grows with N^3, so the big series get fewer cases.
     const std::pair<Rada, int> pripady[] = {
         {Rada::E6, 1500}, {Rada::E12, 1200}, {Rada::E24, 400}, {Rada::E48, 60}, {Rada::E96, 12}};
@@ -73,7 +73,7 @@ TEST(RychleHledani, SingleDecadeSearchesMatchTheLiteralLoopInEverySeries) {
             ASSERT_NO_FATAL_FAILURE(PorovnejSReferenci(rada, nahodne.Zadani(rada, cislo, true)));
 }
 
-TEST(RychleHledani, FullSearchesMatchTheLiteralLoop) {
+TEST(NajdiKombinaciVRade, FullSearchesMatchTheLiteralLoop) {
     const std::pair<Rada, int> pripady[] = {{Rada::E6, 120}, {Rada::E12, 28}, {Rada::E24, 7}};
     Nahodne nahodne(11);
     for (const auto& [rada, pocet] : pripady)
@@ -81,7 +81,7 @@ TEST(RychleHledani, FullSearchesMatchTheLiteralLoop) {
             ASSERT_NO_FATAL_FAILURE(PorovnejSReferenci(rada, nahodne.Zadani(rada, cislo, false)));
 }
 
-TEST(RychleHledani, E12AgreesWithTheSearchThatReportsEveryCombination) {
+TEST(NajdiKombinaciVRade, E12AgreesWithTheSearchThatReportsEveryCombination) {
     Nahodne nahodne(13);
     for (int cislo = 0; cislo < 40; ++cislo) {
         const ZadaniHledani z = nahodne.Zadani(Rada::E12, cislo, cislo % 5 != 0);
@@ -93,7 +93,7 @@ TEST(RychleHledani, E12AgreesWithTheSearchThatReportsEveryCombination) {
 // its values give the same total, and the first allowed one wins, also when
 // that one is excluded), exact hits that many combinations reach, and totals
 // as far above the request as below.
-TEST(RychleHledani, EqualDeviationsGoToTheFirstCombinationInLoopOrder) {
+TEST(NajdiKombinaciVRade, EqualDeviationsGoToTheFirstCombinationInLoopOrder) {
     struct Pripad {
         Rada rada;
         Pracovni G;
@@ -135,7 +135,7 @@ TEST(RychleHledani, EqualDeviationsGoToTheFirstCombinationInLoopOrder) {
     EXPECT_GT(remiz, 0) << "no request found with a tie above and below";
 }
 
-TEST(RychleHledani, NoResistorKeepsTheStartValue) {
+TEST(NajdiKombinaciVRade, NoResistorKeepsTheStartValue) {
     const ZadaniHledani z{Real6::Uloz(100), false, false, false, false, 0, 0};
     for (const Rada rada : kRady) {
         EXPECT_EQ(NajdiKombinaciVRade(rada, z), (Kombinace{1, 1, 1, 1, 1, 1, Real6::Uloz(1)}));
@@ -145,7 +145,7 @@ TEST(RychleHledani, NoResistorKeepsTheStartValue) {
 
 // Full searches in E48 and E96 as the literal loop found them (it takes seconds
 // to a minute each): indices and the exact stored deviation.
-TEST(RychleHledani, FullSearchesInE48AndE96AsTheLiteralLoopFoundThem) {
+TEST(NajdiKombinaciVRade, FullSearchesInE48AndE96AsTheLiteralLoopFoundThem) {
     struct Zaznam {
         Rada rada;
         Pracovni G;
@@ -154,7 +154,7 @@ TEST(RychleHledani, FullSearchesInE48AndE96AsTheLiteralLoopFoundThem) {
         Kombinace vysledek;
         const char* odchylka;  // the stored deviation, exactly
     };
-#include "ZaznamyHledani.inc"
+#include "ZaznamyVRade.inc"
     for (const Zaznam& zaznam : kZaznamy) {
         const ZadaniHledani z{Real6::Uloz(zaznam.G), zaznam.r1, zaznam.r2, zaznam.r3, false, zaznam.vyloucenyIndex,
                               zaznam.vyloucenaDekada};
@@ -166,7 +166,7 @@ TEST(RychleHledani, FullSearchesInE48AndE96AsTheLiteralLoopFoundThem) {
     }
 }
 
-TEST(RychleHledani, BestDistinctCircuitsMatchTheLiteralRanking) {
+TEST(NajdiKombinaciVRade, BestDistinctCircuitsMatchTheLiteralRanking) {
     Nahodne nahodne(17);
     const std::tuple<Rada, bool, int> pripady[] = {{Rada::E6, false, 28},
                                                    {Rada::E12, false, 7},
@@ -178,13 +178,13 @@ TEST(RychleHledani, BestDistinctCircuitsMatchTheLiteralRanking) {
             const ZadaniHledani z = nahodne.Zadani(rada, cislo, jednaDekada);
             const int kolik = 1 + cislo % 50;
             const auto rychle = NejlepsiKombinace(rada, z, kolik);
-            ASSERT_EQ(rychle, test::ReferencniNejlepsi(rada, z, kolik)) << Popis(rada, z) << " top " << kolik;
+            ASSERT_EQ(rychle, test::DoslovneNejlepsi(rada, z, kolik)) << Popis(rada, z) << " top " << kolik;
             ASSERT_FALSE(rychle.empty());
             ASSERT_EQ(rychle.front(), NajdiKombinaciVRade(rada, z));
         }
 }
 
-TEST(RychleHledani, ProgressRisesSmoothlyToTheEnd) {
+TEST(NajdiKombinaciVRade, ProgressRisesSmoothlyToTheEnd) {
     for (const Rada rada : kRady)
         for (const bool jednaDekada : {false, true}) {
             std::vector<int> hlaseni;

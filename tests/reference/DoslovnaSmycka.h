@@ -4,7 +4,7 @@
 // fast versions must agree with them bit for bit.
 #pragma once
 
-#include "Hledani.h"
+#include "NajdiKombinaci.h"
 #include "Tabulky.h"
 
 #include <vector>
@@ -17,12 +17,12 @@ long double UlozPomalu(long double x);
 
 // Every combination in the loop order, the circuit and the deviation formed
 // anew each time from the tables; the candidates are those of `rada`.
-Kombinace ReferencniHledani(const ZadaniHledani& zadani, const Prubeh& prubeh, Rada rada = Rada::E12);
+Kombinace DoslovneHledani(const ZadaniHledani& zadani, const Prubeh& prubeh, Rada rada = Rada::E12);
 
 // Every combination that beats the start value, sorted by stored deviation
 // and, among equals, kept in loop order; of each circuit (the values of the
 // resistors taking part, the parallel pair unordered) only the first; the
 // first `pocet` of them.
-std::vector<Kombinace> ReferencniNejlepsi(Rada rada, const ZadaniHledani& zadani, int pocet);
+std::vector<Kombinace> DoslovneNejlepsi(Rada rada, const ZadaniHledani& zadani, int pocet);
 
 }  // namespace trivalo::test

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hledani.h"
-#include "ReferencniHledani.h"
-#include "RychleHledani.h"
+#include "DoslovnaSmycka.h"
+#include "NajdiKombinaci.h"
+#include "NajdiKombinaciVRade.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Only i2 >= i1 is tried, so the pair 120 || 33 comes out as R1 = 120 (series
 // index 2) and R2 = 33 (index 7), whatever their values and decades.
-TEST(Hledani, ParallelPairIsTriedWithTheSmallerSeriesIndexFirst) {
+TEST(NajdiKombinaci, ParallelPairIsTriedWithTheSmallerSeriesIndexFirst) {
     const Real6 G = VyslednyOdpor(true, true, false, 2, 3, 7, 2, 1, 1);
     const ZadaniHledani z{G, true, true, false, false, 0, 0};
     for (const Kombinace& k : {NajdiKombinaci(z, {}), NajdiKombinaciVRade(Rada::E12, z)}) {
@@ -105,14 +105,14 @@ TEST(Hledani, ParallelPairIsTriedWithTheSmallerSeriesIndexFirst) {
     }
 }
 
-TEST(Hledani, UnusedParallelResistorsAreOpenAndAnUnusedR3IsAShortCircuit) {
+TEST(NajdiKombinaci, UnusedParallelResistorsAreOpenAndAnUnusedR3IsAShortCircuit) {
     EXPECT_EQ(VyslednyOdpor(false, false, true, 5, 5, 5, 5, 1, 4).Hodnota(), 1000.0L);    // R3 alone
     EXPECT_EQ(VyslednyOdpor(true, false, false, 1, 4, 12, 7, 12, 7).Hodnota(), 1000.0L);  // R1 alone
     EXPECT_EQ(VyslednyOdpor(false, true, true, 12, 7, 1, 4, 1, 3).Hodnota(), 1100.0L);    // R2 + R3
     EXPECT_EQ(VyslednyOdpor(false, false, false, 5, 5, 5, 5, 1, 4).Hodnota(), 0.0L);
 }
 
-TEST(Hledani, DeviationIsMeasuredAgainstTheLargerValue) {
+TEST(NajdiKombinaci, DeviationIsMeasuredAgainstTheLargerValue) {
     const Real6 G = Real6::Uloz(100);
     EXPECT_EQ(OdchylkaOdporu(Real6::Uloz(200), G).Hodnota(), 0.5L);
     EXPECT_EQ(OdchylkaOdporu(Real6::Uloz(50), G).Hodnota(), 0.5L);
@@ -151,7 +151,7 @@ protected:
     void Porovnej(const ZadaniHledani& z) {
         Zaznam rychle, pomalu;
         const Kombinace a = NajdiKombinaci(z, rychle.Funkce());
-        const Kombinace b = test::ReferencniHledani(z, pomalu.Funkce());
+        const Kombinace b = test::DoslovneHledani(z, pomalu.Funkce());
         ASSERT_EQ(a, b) << "G = " << z.PozadovanyOdpor.JakoDouble() << " R1 " << z.PouzitR1 << " R2 " << z.PouzitR2
                         << " R3 " << z.PouzitR3 << " vyloucen " << z.VyloucenyIndex << "," << z.VyloucenaDekada;
         ASSERT_EQ(rychle.pocet, pomalu.pocet);

@@ -1,0 +1,9 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The libraries from outside the project that more than one folder uses, as
+# imported targets: MPFR (decimal text read into the working precision in
+# software) and GMP with its C++ classes (exact rational arithmetic).
+include_guard(GLOBAL)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(MPFR REQUIRED IMPORTED_TARGET mpfr)
+pkg_check_modules(GMPXX REQUIRED IMPORTED_TARGET gmpxx)
