@@ -125,11 +125,14 @@ private Q_SLOTS:
         QCOMPARE(Hodnota(), QStringLiteral("0"));
         QCOMPARE(Tolerance(), QStringLiteral("0"));
         QCOMPARE(Stav(), QStringLiteral("Uchop myší barevný čtverec a přetáhní do proužku."));
-        // Every tile carries its table colour (orange and gold too), its name as a hint.
+        // Every tile carries its table colour (orange and gold too), its name as
+        // a hint, spelt as the form has it.
+        const QStringList napovedy{u"Černá"_s, u"Hnědá"_s,    u"Červená"_s, u"Oranžová"_s, u"Žlutá"_s, u"Zelená"_s,
+                                   u"Modrá"_s, u"Filalová"_s, u"Šedá"_s,    u"Bílá"_s,     u"Zlatá"_s, u"Stříbrná"_s};
         for (int i = 0; i < kPocetBarev; ++i) {
             QCOMPARE(Dlazdice(i)->property("Color").toUInt(), BarvyProuzku[static_cast<std::size_t>(i)]);
             QCOMPARE(Barva(Dlazdice(i)), platforma::BarvaNaObrazovce(BarvyProuzku[static_cast<std::size_t>(i)]));
-            QCOMPARE(Dlazdice(i)->toolTip(), ZUtf8(NazvyBarev[static_cast<std::size_t>(i)]));
+            QCOMPARE(Dlazdice(i)->toolTip(), napovedy.at(i));
         }
         QCOMPARE(Barva(Dlazdice(3)), QColor(250, 166, 73));
         QCOMPARE(Barva(Dlazdice(10)), QColor(255, 207, 0));
