@@ -49,9 +49,9 @@ constexpr std::array<std::string_view, kPocetBarev> kAnglickeNazvy{
     "black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey", "white", "gold", "silver",
 };
 
-// Other spellings people type.
+// Other spellings people type, and the one of the decoder's hint.
 constexpr std::array<std::pair<std::string_view, int>, 3> kDalsiNazvy{{
-    {"fialova", barvy::Fialova},
+    {"filalova", barvy::Fialova},
     {"purple", barvy::Fialova},
     {"gray", barvy::Seda},
 }};

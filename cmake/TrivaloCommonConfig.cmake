@@ -18,6 +18,21 @@ target_compile_definitions(trivalo_common_config INTERFACE
   TRIVALO_VERZE="${PROJECT_VERSION}"
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYWORDS
   QT_DISABLE_DEPRECATED_UP_TO=0x060400 QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+# The hardening that Debian builds its packages with (dpkg-buildflags): the
+# stack protector, checked string and memory functions where the optimiser
+# can see the sizes, format strings that cannot be abused, position-independent
+# programs and relocations read-only after the start, all bound at the start
+# (which costs the window program's start nothing measurable: Debian's Qt
+# libraries are bound so already).
+if(TRIVALO_HARDEN)
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(trivalo_common_config INTERFACE
+    -fstack-protector-strong -Wformat -Werror=format-security
+    $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
+  target_link_options(trivalo_common_config INTERFACE -Wl,-z,relro -Wl,-z,now)
+endif()
 if(TRIVALO_SANITIZE)
   target_compile_options(trivalo_common_config INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -39,6 +39,19 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 # modes that Debian's tools give them.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# strip leaves the compilers' notes (.comment) in; Debian's tools take them out.
+if(TRIVALO_WINDOWS)
+  set(TRIVALO_PROGRAMS trivalo trivalo-cli)
+else()
+  set(TRIVALO_PROGRAMS trivalo-cli)
+endif()
+foreach(program IN LISTS TRIVALO_PROGRAMS)
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${program}>\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+endforeach()
 # Linked libraries come from the executables themselves; what Qt loads at run
 # time is named here: the SVG picture plugin (libqt6svg6), the fonts and Qt's
 # Czech texts.

@@ -38,10 +38,11 @@ inline constexpr std::array<Barva, kPocetBarev> BarvyProuzku{
     0x00C0C0C0,  // stříbrná
 };
 
-// The colours' names as the decoder's tiles show them in their hints.
+// The colours' names, as the command line writes them. The decoder's tiles
+// carry theirs in the window's form, where the hint of the violet one is
+// spelt "Filalová".
 inline constexpr std::array<std::string_view, kPocetBarev> NazvyBarev{
-    "Černá", "Hnědá",    "Červená", "Oranžová", "Žlutá", "Zelená",
-    "Modrá", "Filalová", "Šedá",    "Bílá",     "Zlatá", "Stříbrná",
+    "Černá", "Hnědá", "Červená", "Oranžová", "Žlutá", "Zelená", "Modrá", "Fialová", "Šedá", "Bílá", "Zlatá", "Stříbrná",
 };
 
 }  // namespace trivalo

@@ -9,7 +9,7 @@ if [[ -z ${DISPLAY:-} ]]; then
   echo "sOkennimSpravcem: DISPLAY is not set" >&2
   exit 2
 fi
-openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
+openbox --sm-disable --config-file "$(dirname "$(realpath "$0")")/openbox.xml" >/dev/null 2>&1 &
 spravce=$!
 # Ready once it has announced itself on the root window.
 for ((i = 0; i < 100; i++)); do

@@ -53,7 +53,8 @@ void NastavPlatformu();
 QString ZUtf8(std::string_view text);
 
 // Loads Qt's own Czech texts ("Ano", "Ne", ...) and sets the program's look
-// and its icon for every window.
+// and its icon for every window; a screen reader finds a drop-down list by its
+// accessible name, its chosen item as its value.
 void PripravAplikaci(QApplication& aplikace);
 
 // A modal message box of the given kind; "\r" in the text breaks the line.

@@ -3,7 +3,11 @@
 // and Qt's own Czech texts, and the controls' small helpers.
 #include "Platforma.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
@@ -61,9 +65,61 @@ public:
     }
 };
 
+// A drop-down list as a screen reader meets it: by its accessible name, what
+// the list chooses, with the chosen item as its value. Qt on Linux gives the
+// chosen item as the name of every list ("Řada E12"); a list without a name of
+// its own keeps that here. The items stay the list's one child.
+class RozbalovaciSeznam : public QAccessibleWidget {
+public:
+    explicit RozbalovaciSeznam(QComboBox* seznam) : QAccessibleWidget(seznam, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text druh) const override {
+        if (druh == QAccessible::Value || (druh == QAccessible::Name && Seznam()->accessibleName().isEmpty()))
+            return Seznam()->currentText();
+        return QAccessibleWidget::text(druh);
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(Seznam()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* dite) const override {
+        return dite && dite->object() == Seznam()->view() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QAccessible::State state() const override {
+        QAccessible::State stav = QAccessibleWidget::state();
+        stav.expandable = true;
+        stav.expanded = Seznam()->view()->isVisible();
+        return stav;
+    }
+
+    // Opening and closing the list, as Qt's own interface does it.
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& akce) override {
+        if (akce != showMenuAction() && akce != pressAction()) return;
+        if (Seznam()->view()->isVisible())
+            Seznam()->hidePopup();
+        else
+            Seznam()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QComboBox* Seznam() const { return static_cast<QComboBox*>(object()); }
+};
+
+QAccessibleInterface* PristupnostSeznamu(const QString& trida, QObject* objekt) {
+    auto* seznam = qobject_cast<QComboBox*>(objekt);
+    if (trida != QLatin1String("QComboBox") || !seznam || seznam->isEditable()) return nullptr;
+    return new RozbalovaciSeznam(seznam);
+}
+
 }  // namespace
 
 void PripravAplikaci(QApplication& aplikace) {
+    QAccessible::installFactory(PristupnostSeznamu);
     // Every window without an icon of its own shows the program's.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Trivalo.svg")));
     aplikace.setStyle(new StylOken(QStyleFactory::create(QStringLiteral("Fusion"))));

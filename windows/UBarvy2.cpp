@@ -24,6 +24,11 @@ bool JeEnter(int klavesa) { return klavesa == Qt::Key_Return || klavesa == Qt::K
 
 }  // namespace
 
+// The form asks for the system menu alone: a close box, no minimise and no
+// maximise box, and the window keeps its size. Window managers read that
+// from the Motif hints that Qt sets by these flags; openbox takes from them
+// only whether there is a frame at all, and offers minimising, as for every
+// framed window, and maximising for none that has a fixed size.
 TForm3::TForm3(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),

@@ -300,10 +300,10 @@ TEST(Cli, NothingOnTheCommandLineCrashesIt) {
 
 TEST(Cli, DecodeTakesCzechEnglishAndIndexNames) {
     const std::vector<std::vector<std::string>> zapisy = {
-        {"červená", "oranžová", "filalová", "černá", "hnědá"},
-        {"CERVENA", "Oranzova", "fialova", "cerna", "HNĚDÁ"},
-        {"red", "orange", "violet", "black", "brown"},
-        {"2", "3", "7", "0", "1"},
+        {"Červená", "Oranžová", "Fialová", "Černá", "Hnědá"},   // as the command line writes them
+        {"červená", "oranžová", "filalová", "černá", "hnědá"},  // violet as the decoder's hint spells it
+        {"CERVENA", "Oranzova", "fialova", "cerna", "HNĚDÁ"},  {"cervena", "oranzova", "FILALOVA", "cerna", "hneda"},
+        {"red", "orange", "violet", "black", "brown"},         {"2", "3", "7", "0", "1"},
     };
     for (const auto& barvy : zapisy) {
         std::vector<std::string> argumenty = {"decode"};
@@ -325,6 +325,31 @@ TEST(Cli, DecodeReportsEveryDropAndNamesTheAcceptedColours) {
     EXPECT_EQ(neznama.kod, kChybaVolani);
     EXPECT_NE(neznama.err.find("pink"), std::string::npos);
     EXPECT_NE(neznama.err.find("Stříbrná (stribrna, silver)"), std::string::npos) << neznama.err;
+}
+
+// Violet is "Fialová" in everything the command line writes: the bands of a
+// search, as text and as JSON, a decoding and the list of accepted colours.
+TEST(Cli, VioletIsFialovaWhereverTheCommandLineNamesIt) {
+    const Beh text = Spust({"search", "48", "--no-r1", "--no-r2", "--bands"});
+    EXPECT_EQ(text.kod, kHledano) << text.err;
+    const std::vector<std::string> radky = Radky(text.out);
+    ASSERT_EQ(radky.size(), 7U) << text.out;
+    EXPECT_EQ(radky[5], "R3 bands: Žlutá Fialová Černá Zlatá Stříbrná");
+    EXPECT_EQ(radky[6], "R3 four bands: Žlutá Fialová Černá Stříbrná");
+
+    const Beh json = Spust({"search", "48", "--no-r1", "--no-r2", "--bands", "--json"});
+    EXPECT_EQ(json.kod, kHledano) << json.err;
+    EXPECT_EQ(Json::parse(json.out)["r3"]["bands"]["five"][1], Json::parse(R"({"index": 7, "name": "Fialová"})"));
+
+    const Beh dekodovani = Spust({"decode", "yellow", "7", "black", "brown", "--json"});
+    EXPECT_EQ(Json::parse(dekodovani.out)["drops"][1]["colour"], "Fialová");
+
+    const Beh neznama = Spust({"decode", "pink", "violet", "black", "black"});
+    EXPECT_NE(neznama.err.find("7: Fialová (fialova, violet)"), std::string::npos) << neznama.err;
+    for (const Beh* b : {&text, &json, &dekodovani, &neznama}) {
+        EXPECT_EQ(b->out.find("Filal"), std::string::npos) << b->out;
+        EXPECT_EQ(b->err.find("Filal"), std::string::npos) << b->err;
+    }
 }
 
 TEST(Cli, VersionIsTheBuildsVersion) {

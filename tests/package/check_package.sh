@@ -37,11 +37,17 @@ done
 [[ -z $(dpkg-deb -I "$deb" | grep -E 'postinst|preinst|postrm|prerm' || true) ]] ||
   fail "maintainer scripts in the package"
 
-# Debian's own check: no error, no warning, nothing at all to report.
+# Debian's own check, down to its pedantic and informational tags: no error,
+# no warning, and the programs built and stripped as Debian's are (hardened,
+# no compiler notes left in). Other informational tags are shown.
 allow_root=()
 ((EUID != 0)) || allow_root=(--allow-root)
-report=$(lintian "${allow_root[@]}" "$deb" 2>&1) || true
-[[ -z $report ]] || fail "lintian reports:"$'\n'"$report"
+report=$(lintian "${allow_root[@]}" --pedantic -I "$deb" 2>&1) && status=0 || status=$?
+((status < 2)) || fail "lintian did not run (status $status): $report"
+stop=$(grep -E '^[EW]: |: (hardening-[a-z-]+|binary-has-unneeded-section) ' <<<"$report" || true)
+[[ -z $stop ]] || fail "lintian reports:"$'\n'"$stop"
+rest=$(grep -vxF -f <(printf '%s\n' "$stop") <<<"$report" || true)
+[[ -z $rest ]] || echo "lintian notes:"$'\n'"$rest"
 
 echo "package $deb: $(wc -l <<<"$files") entries, installed size $(dpkg-deb -f "$deb" Installed-Size) KiB;" \
   "Depends: $depends"

@@ -9,7 +9,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QWindow>
@@ -113,6 +115,22 @@ private:
         return true;
     }
 
+    // A property of a window (or of the screen's root window, for 0) as xprop
+    // reads it from the X server: the values after "=", empty when it is not set.
+    static QStringList VlastnostX(WId okno, const char* nazev) {
+        QProcess xprop;
+        QStringList argumenty{QStringLiteral("-root")};
+        if (okno != 0) argumenty = {QStringLiteral("-id"), QString::number(okno)};
+        xprop.start(QStringLiteral("xprop"), argumenty << QLatin1String(nazev));
+        if (!xprop.waitForFinished(5000) || xprop.exitCode() != 0) return {};
+        const QString vystup = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+        const qsizetype rovnase = vystup.indexOf(QLatin1Char('='));
+        if (rovnase < 0) return {};
+        QStringList hodnoty = vystup.mid(rovnase + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (QString& hodnota : hodnoty) hodnota = hodnota.trimmed();
+        return hodnoty;
+    }
+
 private Q_SLOTS:
 
     void firstShowingIsCentredWithBand3Black() {
@@ -125,11 +143,14 @@ private Q_SLOTS:
         QCOMPARE(Hodnota(), QStringLiteral("0"));
         QCOMPARE(Tolerance(), QStringLiteral("0"));
         QCOMPARE(Stav(), QStringLiteral("Uchop myší barevný čtverec a přetáhní do proužku."));
-        // Every tile carries its table colour (orange and gold too), its name as a hint.
+        // Every tile carries its table colour (orange and gold too), its name as
+        // a hint, spelt as the form has it.
+        const QStringList napovedy{u"Černá"_s, u"Hnědá"_s,    u"Červená"_s, u"Oranžová"_s, u"Žlutá"_s, u"Zelená"_s,
+                                   u"Modrá"_s, u"Filalová"_s, u"Šedá"_s,    u"Bílá"_s,     u"Zlatá"_s, u"Stříbrná"_s};
         for (int i = 0; i < kPocetBarev; ++i) {
             QCOMPARE(Dlazdice(i)->property("Color").toUInt(), BarvyProuzku[static_cast<std::size_t>(i)]);
             QCOMPARE(Barva(Dlazdice(i)), platforma::BarvaNaObrazovce(BarvyProuzku[static_cast<std::size_t>(i)]));
-            QCOMPARE(Dlazdice(i)->toolTip(), ZUtf8(NazvyBarev[static_cast<std::size_t>(i)]));
+            QCOMPARE(Dlazdice(i)->toolTip(), napovedy.at(i));
         }
         QCOMPARE(Barva(Dlazdice(3)), QColor(250, 166, 73));
         QCOMPARE(Barva(Dlazdice(10)), QColor(255, 207, 0));
@@ -331,6 +352,61 @@ private Q_SLOTS:
         Form1()->BarvyButtonClick();
         QTRY_VERIFY2(JeNaStredu(Form2()), qPrintable(QStringLiteral("%1,%2").arg(Form2()->x()).arg(Form2()->y())));
         QCOMPARE(Form2()->size(), QSize(1000, 700));
+    }
+
+    // The title bars, as the window manager is asked for them and as it
+    // offers them: the decoder a close box alone, neither minimise nor
+    // maximise nor a sizeable frame; the chart window a sizeable frame with
+    // all three boxes. Openbox reads the asking for minimise and maximise
+    // (the Motif hints) only for the frame as a whole, and keeps minimising
+    // for every window with a title bar of its own.
+    void titleBarsAsTheFormsAskForThem() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server");
+        if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+            QFAIL("xprop (x11-utils) is needed to read the windows' properties");
+        QVERIFY(OtevriDekoder());
+        Form1()->BarvyButtonClick();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2()));
+
+        // The Motif hints: flags, then functions and decorations as bits.
+        enum : uint {
+            kZmenaVelikosti = 0x2,
+            kPresun = 0x4,
+            kMinimalizace = 0x8,
+            kMaximalizace = 0x10,
+            kZavreni = 0x20
+        };
+        enum : uint { kTlacitkoMinimalizace = 0x20, kTlacitkoMaximalizace = 0x40 };
+        const auto motif = [](QWidget* okno, int pole) {
+            const QStringList hodnoty = VlastnostX(okno->winId(), "_MOTIF_WM_HINTS");
+            return hodnoty.size() > pole ? hodnoty.at(pole).toUInt(nullptr, 16) : 0U;
+        };
+        const uint funkce = motif(Form3(), 1), dekorace = motif(Form3(), 2);
+        QCOMPARE(funkce & (kZavreni | kPresun | kMinimalizace | kMaximalizace), uint(kZavreni | kPresun));
+        QCOMPARE(dekorace & (kTlacitkoMinimalizace | kTlacitkoMaximalizace), 0U);
+        QCOMPARE(Form3()->minimumSize(), Form3()->maximumSize());
+        const uint funkceTabulky = motif(Form2(), 1);
+        QCOMPARE(funkceTabulky & (kZavreni | kMinimalizace | kMaximalizace | kZmenaVelikosti),
+                 uint(kZavreni | kMinimalizace | kMaximalizace | kZmenaVelikosti));
+
+        // What the window manager offers, once it has framed the windows.
+        if (VlastnostX(0, "_NET_SUPPORTING_WM_CHECK").isEmpty()) return;
+        const auto nabizi = [](QWidget* okno) {
+            QStringList akce;
+            if (!QTest::qWaitFor(
+                    [&] { return !(akce = VlastnostX(okno->winId(), "_NET_WM_ALLOWED_ACTIONS")).isEmpty(); }))
+                qWarning("the window manager offers nothing for %s", qPrintable(okno->objectName()));
+            return akce;
+        };
+        const QStringList dekoder = nabizi(Form3()), tabulka = nabizi(Form2());
+        QVERIFY2(dekoder.contains(u"_NET_WM_ACTION_CLOSE"_s), qPrintable(dekoder.join(u' ')));
+        for (const QString& akce :
+             {u"_NET_WM_ACTION_MAXIMIZE_HORZ"_s, u"_NET_WM_ACTION_MAXIMIZE_VERT"_s, u"_NET_WM_ACTION_RESIZE"_s})
+            QVERIFY2(!dekoder.contains(akce), qPrintable(dekoder.join(u' ')));
+        for (const QString& akce :
+             {u"_NET_WM_ACTION_CLOSE"_s, u"_NET_WM_ACTION_MINIMIZE"_s, u"_NET_WM_ACTION_MAXIMIZE_HORZ"_s,
+              u"_NET_WM_ACTION_MAXIMIZE_VERT"_s, u"_NET_WM_ACTION_RESIZE"_s})
+            QVERIFY2(tabulka.contains(akce), qPrintable(tabulka.join(u' ')));
     }
 
     void mainWindowReturnsToItsPlaceFromTheOtherWindows() {

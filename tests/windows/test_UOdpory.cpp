@@ -516,6 +516,18 @@ private Q_SLOTS:
         QCOMPARE(nazev("Odpory2Image"), QStringLiteral("Schéma zapojení"));
         QCOMPARE(nazev("Image1"), QStringLiteral("Barevný kód odporů"));
         QCOMPARE(nazev("VysJednLabel"), QStringLiteral("ohmů"));
+        // The series list by what it chooses, the series chosen as its value.
+        auto* rady = Prvek<QComboBox>("ExxComboBox");
+        QCOMPARE(nazev("ExxComboBox"), QStringLiteral("Řada hodnot pro hledání"));
+        QCOMPARE(prvky.value(u"ExxComboBox"_s).role, QAccessible::ComboBox);
+        QCOMPARE(prvky.value(u"ExxComboBox"_s).popis,
+                 QStringLiteral("Z hodnot zvolené řady se skládá hledaná kombinace odporů"));
+        QAccessibleInterface* seznam = QAccessible::queryAccessibleInterface(rady);
+        QCOMPARE(seznam->text(QAccessible::Value), QStringLiteral("Řada E12"));
+        rady->setCurrentIndex(4);
+        QCOMPARE(seznam->text(QAccessible::Value), QStringLiteral("Řada E96"));
+        QCOMPARE(seznam->text(QAccessible::Name), QStringLiteral("Řada hodnot pro hledání"));
+        QVERIFY(seznam->child(0) && seznam->child(0)->object() == rady->view());  // its items
         // A result is announced as its value, with what it is as the description.
         QCOMPARE(nazev("OdchylkaLabel"), QStringLiteral("0%"));
         QCOMPARE(prvky.value(u"OdchylkaLabel"_s).popis, QStringLiteral("Odchylka"));
