@@ -12,6 +12,7 @@ PACKAGES=(
   libbenchmark-dev                  # Google Benchmark
   libcli11-dev nlohmann-json3-dev   # trivalo-cli: arguments and JSON
   libmpfr-dev                       # decimal text read into the working precision in software
+  libgmp-dev                        # exact integers and fractions (gmpxx) for the network search
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl1-mesa-dev   # the windows
   qt6-translations-l10n             # Qt's own Czech texts (Ano, Ne, ...)
   fonts-liberation fonts-dejavu-core   # Arial-compatible faces, Ω and ∞

@@ -30,7 +30,7 @@ cmake --build build-clang
 (cd build-clang && ctest --output-on-failure -j "$(nproc)")
 
 # The working precision in software, on x86-64 and on arm64.
-scripts/setup.sh g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64
+scripts/setup.sh g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
 for arch in portable arm64; do
   options=(-DTRIVALO_PORTABLE_PRECISION=ON)
   [[ $arch == arm64 ]] && options=(-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake)
