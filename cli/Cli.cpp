@@ -5,6 +5,7 @@
 #include "Chyby.h"
 #include "Dekodovani.h"
 #include "PrikazHledani.h"
+#include "PrikazSit.h"
 #include "Tabulky.h"
 
 #include <CLI/CLI.hpp>
@@ -447,11 +448,13 @@ int SpustCli(int argc, const char* const* argv, std::istream& in, std::ostream& 
         ->required()
         ->check(CLI::IsMember(NazvyRad(), CLI::ignore_case));
 
+    PrikazSit network(app);
+
     // A first word that names no command: say which, and what the commands are.
-    constexpr std::string_view kPrikazy = "the commands are search, decode and series (trivalo-cli --help)";
+    constexpr std::string_view kPrikazy = "the commands are search, decode, series and network (trivalo-cli --help)";
     if (argc > 1 && argv[1][0] != '-') {
         const std::string_view slovo = argv[1];
-        if (slovo != "search" && slovo != "decode" && slovo != "series") {
+        if (slovo != "search" && slovo != "decode" && slovo != "series" && slovo != "network") {
             err << "unknown command '" << slovo << "': " << kPrikazy << '\n';
             return kChybaVolani;
         }
@@ -490,6 +493,7 @@ int SpustCli(int argc, const char* const* argv, std::istream& in, std::ostream& 
     }
     if (decode->parsed()) return Dekoduj(barvy, dekodovaniJson, out, err);
     if (series->parsed()) return VypisRadu(rada, out);
+    if (network.Zvolen()) return network.Spust(in, out, err);
     return kChybaVolani;
 }
 

@@ -32,8 +32,9 @@ public:
     // The first place whose value is not below y (Velikost() if there is none).
     std::size_t Pozice(double y) const;
 
-    // Most values a set may have for the table.
-    static constexpr std::size_t kNejviceHodnot = 0x7FFF;
+    // Most values a set may have for the table: about six million groups,
+    // some 100 MB.
+    static constexpr std::size_t kNejviceHodnot = 2500;
 
 private:
     std::vector<Polozka> polozky_;  // ascending by value, then by skupina
