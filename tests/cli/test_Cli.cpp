@@ -85,8 +85,8 @@ TEST(Cli, ExitStatusTellsHowTheCommandEnded) {
         {{"search", "100", "--batch"}, kChybaVolani, "each line"},
         {{"search", "--batch", "--series", "E6"}, kChybaVolani, "each line"},
         {{"search", "100", "--answer", "maybe"}, kChybaVolani, "maybe"},
-        {{}, kChybaVolani, "a command is required: the commands are search, decode and series"},
-        {{"serach", "100"}, kChybaVolani, "unknown command 'serach': the commands are search, decode and series"},
+        {{}, kChybaVolani, "a command is required: the commands are search, decode, series and network"},
+        {{"serach", "100"}, kChybaVolani, "unknown command 'serach': the commands are search, decode, series and network"},
     };
     for (const auto& p : pripady) {
         const Beh b = Spust(p.argumenty);
