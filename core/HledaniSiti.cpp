@@ -39,43 +39,65 @@ bool Pred(const Presna& a, const Presna& b, mpz_class& x, mpz_class& y) {
     return a.sit < b.sit;
 }
 
-// The best networks of one size found so far, in order, and the bound on the
-// double deviation that a newcomer must not exceed.
+// The networks of one size met so far. The `nejvic` best by double
+// deviation, each network once, set the bound: K networks lie within it
+// exactly, so a network whose deviation is surely above it cannot be among
+// the K best. Every network that was within the bound when met stays a
+// candidate; at the end those still within it are ranked exactly.
 class Seznam {
 public:
-    explicit Seznam(std::size_t nejvic = 0) : nejvic_(nejvic) {}
+    Seznam() = default;
+    Seznam(std::size_t nejvic, double g) : nejvic_(nejvic), g_(g) {}
 
     double Mez() const { return mez_; }
-    const std::vector<Presna>& Polozky() const { return polozky_; }
 
-    // Puts the network in if it belongs among the best; the bound follows.
-    void Vloz(Presna&& nova, const mpq_class& spolecny) {
-        if (polozky_.size() == nejvic_ && !Pred(nova, polozky_.back(), x_, y_)) return;
-        for (const Presna& p : polozky_)
-            if (p.sit == nova.sit) return;  // met once already, by another way of building it
-        auto kam = polozky_.begin();
-        while (kam != polozky_.end() && !Pred(nova, *kam, x_, y_)) ++kam;
-        polozky_.insert(kam, std::move(nova));
-        if (polozky_.size() > nejvic_) polozky_.pop_back();
-        if (polozky_.size() == nejvic_) {
-            // The last one's deviation, as a double no larger than it, widened a little.
-            const Presna& posledni = polozky_.back();
-            mpq_class odchylka(posledni.citatel, posledni.jmenovatel * spolecny.get_num());
-            odchylka.canonicalize();
-            mez_ = odchylka.get_d() * (1 + kOkraj);
+    void Pridej(const Sit& sit, double odchylka, double spodni) {
+        kandidati_.push_back({spodni, sit});
+        for (const auto& [d, s] : nejlepsi_)
+            if (s == sit) return;  // met once already, by another way of building it
+        if (nejlepsi_.size() < nejvic_) {
+            nejlepsi_.emplace_back(odchylka, sit);
+            std::push_heap(nejlepsi_.begin(), nejlepsi_.end());
+        } else if (odchylka < nejlepsi_.front().first) {
+            std::pop_heap(nejlepsi_.begin(), nejlepsi_.end());
+            nejlepsi_.back() = {odchylka, sit};
+            std::push_heap(nejlepsi_.begin(), nejlepsi_.end());
+        } else {
+            return;
+        }
+        if (nejlepsi_.size() == nejvic_) {
+            // The exact deviations of the K lie within the filter's margin of their doubles.
+            const double d = nejlepsi_.front().first;
+            mez_ = d + 2 * kOkraj * (g_ + d);
         }
     }
 
+    // The candidates that may still be among the best, each once.
+    std::vector<Sit> Kandidati() {
+        std::vector<Sit> site;
+        for (const Kandidat& k : kandidati_)
+            if (!(k.spodni > mez_)) site.push_back(k.sit);
+        std::sort(site.begin(), site.end());
+        site.erase(std::unique(site.begin(), site.end()), site.end());
+        return site;
+    }
+
 private:
-    std::size_t nejvic_;
-    std::vector<Presna> polozky_;
+    struct Kandidat {
+        double spodni;  // the double deviation less the margin
+        Sit sit;
+    };
+    std::size_t nejvic_ = 0;
+    double g_ = 0;
+    std::vector<std::pair<double, Sit>> nejlepsi_;  // a heap, the largest deviation on top
+    std::vector<Kandidat> kandidati_;
     double mez_ = kNekonecno;
-    mpz_class x_, y_;
 };
 
 class Pruchod {
 public:
-    Pruchod(const SadaHodnot& sada, const Hodnota& pozadovany, int nejlepsich) : sada_(sada) {
+    Pruchod(const SadaHodnot& sada, const Hodnota& pozadovany, int nejlepsich)
+        : sada_(sada), nejlepsich_(static_cast<std::size_t>(nejlepsich)) {
         g_ = pozadovany.Priblizne();
         const mpq_class presne = pozadovany.Presne();
         mpz_class meritko;
@@ -84,7 +106,7 @@ public:
         gj_ = presne.get_den();
         gc_ = presne.get_num() * meritko;
         spolecny_ = mpq_class(meritko * gj_);
-        for (Seznam& s : seznamy_) s = Seznam(static_cast<std::size_t>(nejlepsich));
+        for (Seznam& s : seznamy_) s = Seznam(nejlepsich_, g_);
     }
 
     double G() const { return g_; }
@@ -93,18 +115,12 @@ public:
     // Whether a network of this double value and size cannot enter its list.
     bool Odmitni(double t, int velikost) const { return std::fabs(t - g_) - kOkraj * (t + g_) > Mez(velikost); }
 
-    // A network that passed the filter: decided exactly.
-    void Zvaz(Sit sit) {
+    // A network of double value t that passed the filter.
+    void Zvaz(Sit sit, double t) {
         sit = Kanonicka(sit);
         if (!StaciKusy(sit, sada_)) return;
-        Presna p;
-        p.sit = sit;
-        PresnyCelek(sit, sada_, citatel_, jmenovatel_);
-        p.citatel = citatel_ * gj_ - gc_ * jmenovatel_;
-        p.znamenko = sgn(p.citatel);
-        if (p.znamenko < 0) p.citatel = -p.citatel;
-        p.jmenovatel = std::move(jmenovatel_);
-        seznamy_[static_cast<std::size_t>(sit.Pocet())].Vloz(std::move(p), spolecny_);
+        const double odchylka = std::fabs(t - g_);
+        seznamy_[static_cast<std::size_t>(sit.Pocet())].Pridej(sit, odchylka, odchylka - kOkraj * (t + g_));
     }
 
     // Walks places [od, po) from `zacatek` upwards and from zacatek - 1
@@ -119,22 +135,43 @@ public:
         for (std::size_t k = zacatek; k < po; ++k) {
             const double t = celek(k);
             if (!Odmitni(t, velikost))
-                sestav(k);
+                sestav(k, t);
             else if (t >= g_)
                 break;
         }
         for (std::size_t k = zacatek; k-- > od;) {
             const double t = celek(k);
             if (!Odmitni(t, velikost))
-                sestav(k);
+                sestav(k, t);
             else if (t <= g_)
                 break;
         }
     }
 
-    std::vector<NalezenaSit> Nalezene(int velikost) const {
+    // The best networks of a size, ranked exactly.
+    std::vector<NalezenaSit> Nalezene(int velikost) {
+        std::vector<Presna> presne;
+        for (const Sit& sit : seznamy_[static_cast<std::size_t>(velikost)].Kandidati()) {
+            Presna p;
+            p.sit = sit;
+            PresnyCelek(sit, sada_, citatel_, jmenovatel_);
+            p.citatel = citatel_ * gj_ - gc_ * jmenovatel_;
+            p.znamenko = sgn(p.citatel);
+            if (p.znamenko < 0) p.citatel = -p.citatel;
+            p.jmenovatel = jmenovatel_;
+            presne.push_back(std::move(p));
+        }
+        mpz_class x, y;
+        const auto pred = [&](const Presna& a, const Presna& b) { return Pred(a, b, x, y); };
+        if (presne.size() > nejlepsich_) {
+            std::partial_sort(presne.begin(), presne.begin() + static_cast<std::ptrdiff_t>(nejlepsich_), presne.end(),
+                              pred);
+            presne.resize(nejlepsich_);
+        } else {
+            std::sort(presne.begin(), presne.end(), pred);
+        }
         std::vector<NalezenaSit> nalezene;
-        for (const Presna& p : seznamy_[static_cast<std::size_t>(velikost)].Polozky()) {
+        for (const Presna& p : presne) {
             NalezenaSit n;
             n.sit = p.sit;
             n.celek = Celek(p.sit, sada_);
@@ -148,6 +185,7 @@ public:
 
 private:
     const SadaHodnot& sada_;
+    std::size_t nejlepsich_;
     double g_;
     mpz_class gj_, gc_;
     mpq_class spolecny_;
@@ -174,7 +212,7 @@ void HledejJeden(Pruchod& p, const SadaHodnot& sada) {
     const auto zacatek = static_cast<std::size_t>(std::lower_bound(v.begin(), v.end(), p.G()) - v.begin());
     p.Projdi(
         0, v.size(), zacatek, 1, [&](std::size_t k) { return v[k]; },
-        [&](std::size_t k) { p.Zvaz(Sestav(Tvar::Jeden, U16(k))); });
+        [&](std::size_t k, double t) { p.Zvaz(Sestav(Tvar::Jeden, U16(k)), t); });
 }
 
 // Two values: for each first member a, the second b >= a from the sorted values.
@@ -189,14 +227,14 @@ void HledejDva(Pruchod& p, const SadaHodnot& sada) {
         if (!(a - g - kOkraj * (a + g) > p.Mez(2))) {  // a + b > a
             p.Projdi(
                 i, v.size(), misto(g - a), 2, [&](std::size_t k) { return a + v[k]; },
-                [&](std::size_t k) { p.Zvaz(Sestav(Tvar::Serie2, U16(i), U16(k))); });
+                [&](std::size_t k, double t) { p.Zvaz(Sestav(Tvar::Serie2, U16(i), U16(k)), t); });
         }
         if (!(g - a - kOkraj * (a + g) > p.Mez(2))) {  // a ‖ b < a
             const double b = ParalelniDoplnek(a, g);
             p.Projdi(
                 i, v.size(), b == kNekonecno ? v.size() : misto(b), 2,
                 [&](std::size_t k) { return Paralelne(a, v[k]); },
-                [&](std::size_t k) { p.Zvaz(Sestav(Tvar::Paralel2, U16(i), U16(k))); });
+                [&](std::size_t k, double t) { p.Zvaz(Sestav(Tvar::Paralel2, U16(i), U16(k)), t); });
         }
     }
 }
@@ -205,81 +243,90 @@ void HledejDva(Pruchod& p, const SadaHodnot& sada) {
 void HledejTri(Pruchod& p, const SadaHodnot& sada, const TabulkaDvojic& t) {
     const double g = p.G();
     const std::size_t m = t.Velikost();
+    std::size_t serie = m, paralelne = m;  // where the last search started; the next starts lower
     for (std::size_t i = 0; i < sada.Pocet(); ++i) {
         const double a = sada.priblizne[i];
         const auto ai = U16(i);
         if (!(a - g - kOkraj * (a + g) > p.Mez(3))) {  // a + Y > a
+            serie = g > a ? t.PoziceOd(serie, g - a) : 0;
             p.Projdi(
-                0, m, g > a ? t.Pozice(g - a) : 0, 3, [&](std::size_t k) { return a + t[k].odpor; },
-                [&](std::size_t k) {
+                0, m, serie, 3, [&](std::size_t k) { return a + t[k].odpor; },
+                [&](std::size_t k, double celek) {
                     const Polozka& y = t[k];
-                    if (!TabulkaDvojic::Paralelne(y)) {
-                        if (static_cast<int>(i) <= TabulkaDvojic::I(y))  // a + b + c once, from its smallest member
-                            p.Zvaz(Sestav(Tvar::Serie3, ai, U16(TabulkaDvojic::I(y)), U16(TabulkaDvojic::J(y))));
-                    } else {
-                        p.Zvaz(Sestav(Tvar::SerieSParalelem, ai, U16(TabulkaDvojic::I(y)), U16(TabulkaDvojic::J(y))));
-                    }
+                    const auto b = U16(TabulkaDvojic::I(y)), c = U16(TabulkaDvojic::J(y));
+                    if (TabulkaDvojic::Paralelne(y))
+                        p.Zvaz(Sestav(Tvar::SerieSParalelem, ai, b, c), celek);
+                    else if (ai <= b)  // a + b + c once, from its smallest member
+                        p.Zvaz(Sestav(Tvar::Serie3, ai, b, c), celek);
                 });
         }
         if (!(g - a - kOkraj * (a + g) > p.Mez(3))) {  // a ‖ Y < a
             const double y = ParalelniDoplnek(a, g);
+            paralelne = y == kNekonecno ? m : t.PoziceOd(paralelne, y);
             p.Projdi(
-                0, m, y == kNekonecno ? m : t.Pozice(y), 3, [&](std::size_t k) { return Paralelne(a, t[k].odpor); },
-                [&](std::size_t k) {
+                0, m, paralelne, 3, [&](std::size_t k) { return Paralelne(a, t[k].odpor); },
+                [&](std::size_t k, double celek) {
                     const Polozka& z = t[k];
-                    if (TabulkaDvojic::Paralelne(z)) {
-                        if (static_cast<int>(i) <= TabulkaDvojic::I(z))
-                            p.Zvaz(Sestav(Tvar::Paralel3, ai, U16(TabulkaDvojic::I(z)), U16(TabulkaDvojic::J(z))));
-                    } else {
-                        p.Zvaz(Sestav(Tvar::ParalelSeSerii, ai, U16(TabulkaDvojic::I(z)), U16(TabulkaDvojic::J(z))));
-                    }
+                    const auto b = U16(TabulkaDvojic::I(z)), c = U16(TabulkaDvojic::J(z));
+                    if (!TabulkaDvojic::Paralelne(z))
+                        p.Zvaz(Sestav(Tvar::ParalelSeSerii, ai, b, c), celek);
+                    else if (ai <= b)
+                        p.Zvaz(Sestav(Tvar::Paralel3, ai, b, c), celek);
                 });
         }
     }
 }
 
-// Four as a group of two X joined to a group of two Y, Y at X's place or after.
+// Four as a group of two X joined to a group of two Y, Y at X's place or
+// after. X ascends, so the place of the ideal Y descends.
 void HledejCtyriZeDvojic(Pruchod& p, const TabulkaDvojic& t) {
     const double g = p.G();
     const std::size_t m = t.Velikost();
+    const auto clen = [](const Polozka& q, int k) { return U16(k == 0 ? TabulkaDvojic::I(q) : TabulkaDvojic::J(q)); };
     const auto obe = [&](Tvar stejneSerie, Tvar stejneParalelne, Tvar smisene, bool serie, const Polozka& x,
-                         const Polozka& y) {
+                         const Polozka& y, double celek) {
         const bool px = TabulkaDvojic::Paralelne(x), py = TabulkaDvojic::Paralelne(y);
-        const auto clen = [](const Polozka& q, int k) {
-            return U16(k == 0 ? TabulkaDvojic::I(q) : TabulkaDvojic::J(q));
-        };
         if (px == py) {
-            p.Zvaz(Sestav(px ? stejneParalelne : stejneSerie, clen(x, 0), clen(x, 1), clen(y, 0), clen(y, 1)));
+            p.Zvaz(Sestav(px ? stejneParalelne : stejneSerie, clen(x, 0), clen(x, 1), clen(y, 0), clen(y, 1)), celek);
         } else {
             // The pair joined the way the whole is joined comes first.
             const Polozka& prvni = (px != serie) ? x : y;
             const Polozka& druha = (px != serie) ? y : x;
-            p.Zvaz(Sestav(smisene, clen(prvni, 0), clen(prvni, 1), clen(druha, 0), clen(druha, 1)));
+            p.Zvaz(Sestav(smisene, clen(prvni, 0), clen(prvni, 1), clen(druha, 0), clen(druha, 1)), celek);
         }
     };
     // X + Y >= 2X.
+    std::size_t idealni = m;
     for (std::size_t ix = 0; ix < m; ++ix) {
         const Polozka& x = t[ix];
         const double vx = x.odpor;
         if (2 * vx - g - kOkraj * (2 * vx + g) > p.Mez(4)) break;
+        idealni = g > vx ? t.PoziceOd(idealni, g - vx) : 0;
         p.Projdi(
-            ix, m, g > vx ? t.Pozice(g - vx) : 0, 4, [&](std::size_t k) { return vx + t[k].odpor; },
-            [&](std::size_t k) { obe(Tvar::Serie4, Tvar::SerieParalelu, Tvar::Serie2SParalelem, true, x, t[k]); });
+            ix, m, idealni, 4, [&](std::size_t k) { return vx + t[k].odpor; },
+            [&](std::size_t k, double celek) {
+                obe(Tvar::Serie4, Tvar::SerieParalelu, Tvar::Serie2SParalelem, true, x, t[k], celek);
+            });
     }
     // X / 2 <= X ‖ Y < X.
+    idealni = m;
     for (std::size_t ix = 0; ix < m; ++ix) {
         const Polozka& x = t[ix];
         const double vx = x.odpor;
         if (g - vx - kOkraj * (vx + g) > p.Mez(4)) continue;
         if (vx / 2 - g - kOkraj * (vx / 2 + g) > p.Mez(4)) break;
         const double y = ParalelniDoplnek(vx, g);
+        idealni = y == kNekonecno ? m : t.PoziceOd(idealni, y);
         p.Projdi(
-            ix, m, y == kNekonecno ? m : t.Pozice(y), 4, [&](std::size_t k) { return Paralelne(vx, t[k].odpor); },
-            [&](std::size_t k) { obe(Tvar::ParalelSerii, Tvar::Paralel4, Tvar::Paralel2SeSerii, false, x, t[k]); });
+            ix, m, idealni, 4, [&](std::size_t k) { return Paralelne(vx, t[k].odpor); },
+            [&](std::size_t k, double celek) {
+                obe(Tvar::ParalelSerii, Tvar::Paralel4, Tvar::Paralel2SeSerii, false, x, t[k], celek);
+            });
     }
 }
 
-// Four as a + (b ‖ P) and a ‖ (b + P), P a group of two.
+// Four as a + (b ‖ P) and a ‖ (b + P), P a group of two. For each a, b
+// ascends and the place of the ideal P descends.
 void HledejCtyriVnorene(Pruchod& p, const SadaHodnot& sada, const TabulkaDvojic& t) {
     const double g = p.G();
     const std::size_t m = t.Velikost(), n = sada.Pocet();
@@ -288,19 +335,20 @@ void HledejCtyriVnorene(Pruchod& p, const SadaHodnot& sada, const TabulkaDvojic&
         const double a = v[i];
         if (a - g - kOkraj * (a + g) > p.Mez(4)) break;  // a + (b ‖ P) > a
         const double r = g - a;                          // wanted of b ‖ P
+        std::size_t idealni = m;
         for (std::size_t j = 0; j < n; ++j) {
             const double b = v[j];
             if (g - (a + b) - kOkraj * (a + b + g) > p.Mez(4)) continue;  // b ‖ P < b
-            const std::size_t zacatek = r <= 0 ? 0 : b <= r ? m : t.Pozice(ParalelniDoplnek(b, r));
+            idealni = r <= 0 ? 0 : b <= r ? m : t.PoziceOd(idealni, ParalelniDoplnek(b, r));
             p.Projdi(
-                0, m, zacatek, 4, [&](std::size_t k) { return a + Paralelne(b, t[k].odpor); },
-                [&](std::size_t k) {
+                0, m, idealni, 4, [&](std::size_t k) { return a + Paralelne(b, t[k].odpor); },
+                [&](std::size_t k, double celek) {
                     const Polozka& q = t[k];
                     const auto c = U16(TabulkaDvojic::I(q)), d = U16(TabulkaDvojic::J(q));
                     if (!TabulkaDvojic::Paralelne(q))
-                        p.Zvaz(Sestav(Tvar::SerieVnorena, U16(i), U16(j), c, d));
-                    else if (static_cast<int>(j) <= c)  // b ‖ c ‖ d once, from its smallest member
-                        p.Zvaz(Sestav(Tvar::SerieSParalelem3, U16(i), U16(j), c, d));
+                        p.Zvaz(Sestav(Tvar::SerieVnorena, U16(i), U16(j), c, d), celek);
+                    else if (j <= c)  // b ‖ c ‖ d once, from its smallest member
+                        p.Zvaz(Sestav(Tvar::SerieSParalelem3, U16(i), U16(j), c, d), celek);
                 });
         }
     }
@@ -308,20 +356,21 @@ void HledejCtyriVnorene(Pruchod& p, const SadaHodnot& sada, const TabulkaDvojic&
         const double a = v[i];
         if (g - a - kOkraj * (a + g) > p.Mez(4)) continue;  // a ‖ (b + P) < a
         const double r = ParalelniDoplnek(a, g);            // wanted of b + P
+        std::size_t idealni = m;
         for (std::size_t j = 0; j < n; ++j) {
             const double b = v[j];
             const double spodni = Paralelne(a, b);  // a ‖ (b + P) > a ‖ b
             if (spodni - g - kOkraj * (spodni + g) > p.Mez(4)) break;
-            const std::size_t zacatek = r == kNekonecno ? m : r <= b ? 0 : t.Pozice(r - b);
+            idealni = r == kNekonecno ? m : r <= b ? 0 : t.PoziceOd(idealni, r - b);
             p.Projdi(
-                0, m, zacatek, 4, [&](std::size_t k) { return Paralelne(a, b + t[k].odpor); },
-                [&](std::size_t k) {
+                0, m, idealni, 4, [&](std::size_t k) { return Paralelne(a, b + t[k].odpor); },
+                [&](std::size_t k, double celek) {
                     const Polozka& q = t[k];
                     const auto c = U16(TabulkaDvojic::I(q)), d = U16(TabulkaDvojic::J(q));
                     if (TabulkaDvojic::Paralelne(q))
-                        p.Zvaz(Sestav(Tvar::ParalelVnoreny, U16(i), U16(j), c, d));
-                    else if (static_cast<int>(j) <= c)
-                        p.Zvaz(Sestav(Tvar::ParalelSeSerii3, U16(i), U16(j), c, d));
+                        p.Zvaz(Sestav(Tvar::ParalelVnoreny, U16(i), U16(j), c, d), celek);
+                    else if (j <= c)
+                        p.Zvaz(Sestav(Tvar::ParalelSeSerii3, U16(i), U16(j), c, d), celek);
                 });
         }
     }

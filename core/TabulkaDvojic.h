@@ -31,6 +31,8 @@ public:
 
     // The first place whose value is not below y (Velikost() if there is none).
     std::size_t Pozice(double y) const;
+    // The same, searched outwards from `odhad`: quicker when it is near.
+    std::size_t PoziceOd(std::size_t odhad, double y) const;
 
     // Most values a set may have for the table: about six million groups,
     // some 100 MB.
