@@ -148,30 +148,33 @@ public:
         }
     }
 
-    // The best networks of a size, ranked exactly.
+    // The best networks of a size, ranked exactly. The candidates come in
+    // the order of their networks, so of equal deviation and sign the first
+    // met goes first.
     std::vector<NalezenaSit> Nalezene(int velikost) {
-        std::vector<Presna> presne;
+        std::vector<Presna> nejlepsi;  // in order
         for (const Sit& sit : seznamy_[static_cast<std::size_t>(velikost)].Kandidati()) {
-            Presna p;
-            p.sit = sit;
             PresnyCelek(sit, sada_, citatel_, jmenovatel_);
-            p.citatel = citatel_ * gj_ - gc_ * jmenovatel_;
-            p.znamenko = sgn(p.citatel);
-            if (p.znamenko < 0) p.citatel = -p.citatel;
-            p.jmenovatel = jmenovatel_;
-            presne.push_back(std::move(p));
-        }
-        mpz_class x, y;
-        const auto pred = [&](const Presna& a, const Presna& b) { return Pred(a, b, x, y); };
-        if (presne.size() > nejlepsich_) {
-            std::partial_sort(presne.begin(), presne.begin() + static_cast<std::ptrdiff_t>(nejlepsich_), presne.end(),
-                              pred);
-            presne.resize(nejlepsich_);
-        } else {
-            std::sort(presne.begin(), presne.end(), pred);
+            // |T − G| = |p gj − gc q| / (q 10^s gj)
+            mpz_mul(rozdil_.get_mpz_t(), citatel_.get_mpz_t(), gj_.get_mpz_t());
+            mpz_submul(rozdil_.get_mpz_t(), gc_.get_mpz_t(), jmenovatel_.get_mpz_t());
+            const int znamenko = sgn(rozdil_);
+            mpz_abs(rozdil_.get_mpz_t(), rozdil_.get_mpz_t());
+            if (nejlepsi.size() == nejlepsich_) {
+                const Presna& posledni = nejlepsi.back();
+                mpz_mul(x_.get_mpz_t(), rozdil_.get_mpz_t(), posledni.jmenovatel.get_mpz_t());
+                mpz_mul(y_.get_mpz_t(), posledni.citatel.get_mpz_t(), jmenovatel_.get_mpz_t());
+                const int c = cmp(x_, y_);
+                if (c > 0 || (c == 0 && znamenko >= posledni.znamenko)) continue;
+            }
+            Presna nova{sit, rozdil_, jmenovatel_, znamenko};
+            auto kam = nejlepsi.begin();
+            while (kam != nejlepsi.end() && !Pred(nova, *kam, x_, y_)) ++kam;
+            nejlepsi.insert(kam, std::move(nova));
+            if (nejlepsi.size() > nejlepsich_) nejlepsi.pop_back();
         }
         std::vector<NalezenaSit> nalezene;
-        for (const Presna& p : presne) {
+        for (const Presna& p : nejlepsi) {
             NalezenaSit n;
             n.sit = p.sit;
             n.celek = Celek(p.sit, sada_);
@@ -190,10 +193,8 @@ private:
     mpz_class gj_, gc_;
     mpq_class spolecny_;
     std::array<Seznam, kNejviceOdporu + 1> seznamy_;
-    mpz_class citatel_, jmenovatel_;
+    mpz_class citatel_, jmenovatel_, rozdil_, x_, y_;
 };
-
-using Polozka = TabulkaDvojic::Polozka;
 
 std::uint16_t U16(std::size_t i) { return static_cast<std::uint16_t>(i); }
 std::uint16_t U16(int i) { return static_cast<std::uint16_t>(i); }
@@ -250,9 +251,9 @@ void HledejTri(Pruchod& p, const SadaHodnot& sada, const TabulkaDvojic& t) {
         if (!(a - g - kOkraj * (a + g) > p.Mez(3))) {  // a + Y > a
             serie = g > a ? t.PoziceOd(serie, g - a) : 0;
             p.Projdi(
-                0, m, serie, 3, [&](std::size_t k) { return a + t[k].odpor; },
+                0, m, serie, 3, [&](std::size_t k) { return a + t.Odpor(k); },
                 [&](std::size_t k, double celek) {
-                    const Polozka& y = t[k];
+                    const std::uint32_t y = t.Skupina(k);
                     const auto b = U16(TabulkaDvojic::I(y)), c = U16(TabulkaDvojic::J(y));
                     if (TabulkaDvojic::Paralelne(y))
                         p.Zvaz(Sestav(Tvar::SerieSParalelem, ai, b, c), celek);
@@ -264,9 +265,9 @@ void HledejTri(Pruchod& p, const SadaHodnot& sada, const TabulkaDvojic& t) {
             const double y = ParalelniDoplnek(a, g);
             paralelne = y == kNekonecno ? m : t.PoziceOd(paralelne, y);
             p.Projdi(
-                0, m, paralelne, 3, [&](std::size_t k) { return Paralelne(a, t[k].odpor); },
+                0, m, paralelne, 3, [&](std::size_t k) { return Paralelne(a, t.Odpor(k)); },
                 [&](std::size_t k, double celek) {
-                    const Polozka& z = t[k];
+                    const std::uint32_t z = t.Skupina(k);
                     const auto b = U16(TabulkaDvojic::I(z)), c = U16(TabulkaDvojic::J(z));
                     if (!TabulkaDvojic::Paralelne(z))
                         p.Zvaz(Sestav(Tvar::ParalelSeSerii, ai, b, c), celek);
@@ -282,45 +283,45 @@ void HledejTri(Pruchod& p, const SadaHodnot& sada, const TabulkaDvojic& t) {
 void HledejCtyriZeDvojic(Pruchod& p, const TabulkaDvojic& t) {
     const double g = p.G();
     const std::size_t m = t.Velikost();
-    const auto clen = [](const Polozka& q, int k) { return U16(k == 0 ? TabulkaDvojic::I(q) : TabulkaDvojic::J(q)); };
-    const auto obe = [&](Tvar stejneSerie, Tvar stejneParalelne, Tvar smisene, bool serie, const Polozka& x,
-                         const Polozka& y, double celek) {
+    const auto clen = [](std::uint32_t q, int k) { return U16(k == 0 ? TabulkaDvojic::I(q) : TabulkaDvojic::J(q)); };
+    const auto obe = [&](Tvar stejneSerie, Tvar stejneParalelne, Tvar smisene, bool serie, std::uint32_t x,
+                         std::uint32_t y, double celek) {
         const bool px = TabulkaDvojic::Paralelne(x), py = TabulkaDvojic::Paralelne(y);
         if (px == py) {
             p.Zvaz(Sestav(px ? stejneParalelne : stejneSerie, clen(x, 0), clen(x, 1), clen(y, 0), clen(y, 1)), celek);
         } else {
             // The pair joined the way the whole is joined comes first.
-            const Polozka& prvni = (px != serie) ? x : y;
-            const Polozka& druha = (px != serie) ? y : x;
+            const std::uint32_t prvni = (px != serie) ? x : y;
+            const std::uint32_t druha = (px != serie) ? y : x;
             p.Zvaz(Sestav(smisene, clen(prvni, 0), clen(prvni, 1), clen(druha, 0), clen(druha, 1)), celek);
         }
     };
     // X + Y >= 2X.
     std::size_t idealni = m;
     for (std::size_t ix = 0; ix < m; ++ix) {
-        const Polozka& x = t[ix];
-        const double vx = x.odpor;
+        const std::uint32_t x = t.Skupina(ix);
+        const double vx = t.Odpor(ix);
         if (2 * vx - g - kOkraj * (2 * vx + g) > p.Mez(4)) break;
         idealni = g > vx ? t.PoziceOd(idealni, g - vx) : 0;
         p.Projdi(
-            ix, m, idealni, 4, [&](std::size_t k) { return vx + t[k].odpor; },
+            ix, m, idealni, 4, [&](std::size_t k) { return vx + t.Odpor(k); },
             [&](std::size_t k, double celek) {
-                obe(Tvar::Serie4, Tvar::SerieParalelu, Tvar::Serie2SParalelem, true, x, t[k], celek);
+                obe(Tvar::Serie4, Tvar::SerieParalelu, Tvar::Serie2SParalelem, true, x, t.Skupina(k), celek);
             });
     }
     // X / 2 <= X ‖ Y < X.
     idealni = m;
     for (std::size_t ix = 0; ix < m; ++ix) {
-        const Polozka& x = t[ix];
-        const double vx = x.odpor;
+        const std::uint32_t x = t.Skupina(ix);
+        const double vx = t.Odpor(ix);
         if (g - vx - kOkraj * (vx + g) > p.Mez(4)) continue;
         if (vx / 2 - g - kOkraj * (vx / 2 + g) > p.Mez(4)) break;
         const double y = ParalelniDoplnek(vx, g);
         idealni = y == kNekonecno ? m : t.PoziceOd(idealni, y);
         p.Projdi(
-            ix, m, idealni, 4, [&](std::size_t k) { return Paralelne(vx, t[k].odpor); },
+            ix, m, idealni, 4, [&](std::size_t k) { return Paralelne(vx, t.Odpor(k)); },
             [&](std::size_t k, double celek) {
-                obe(Tvar::ParalelSerii, Tvar::Paralel4, Tvar::Paralel2SeSerii, false, x, t[k], celek);
+                obe(Tvar::ParalelSerii, Tvar::Paralel4, Tvar::Paralel2SeSerii, false, x, t.Skupina(k), celek);
             });
     }
 }
@@ -341,9 +342,9 @@ void HledejCtyriVnorene(Pruchod& p, const SadaHodnot& sada, const TabulkaDvojic&
             if (g - (a + b) - kOkraj * (a + b + g) > p.Mez(4)) continue;  // b ‖ P < b
             idealni = r <= 0 ? 0 : b <= r ? m : t.PoziceOd(idealni, ParalelniDoplnek(b, r));
             p.Projdi(
-                0, m, idealni, 4, [&](std::size_t k) { return a + Paralelne(b, t[k].odpor); },
+                0, m, idealni, 4, [&](std::size_t k) { return a + Paralelne(b, t.Odpor(k)); },
                 [&](std::size_t k, double celek) {
-                    const Polozka& q = t[k];
+                    const std::uint32_t q = t.Skupina(k);
                     const auto c = U16(TabulkaDvojic::I(q)), d = U16(TabulkaDvojic::J(q));
                     if (!TabulkaDvojic::Paralelne(q))
                         p.Zvaz(Sestav(Tvar::SerieVnorena, U16(i), U16(j), c, d), celek);
@@ -363,9 +364,9 @@ void HledejCtyriVnorene(Pruchod& p, const SadaHodnot& sada, const TabulkaDvojic&
             if (spodni - g - kOkraj * (spodni + g) > p.Mez(4)) break;
             idealni = r == kNekonecno ? m : r <= b ? 0 : t.PoziceOd(idealni, r - b);
             p.Projdi(
-                0, m, idealni, 4, [&](std::size_t k) { return Paralelne(a, b + t[k].odpor); },
+                0, m, idealni, 4, [&](std::size_t k) { return Paralelne(a, b + t.Odpor(k)); },
                 [&](std::size_t k, double celek) {
-                    const Polozka& q = t[k];
+                    const std::uint32_t q = t.Skupina(k);
                     const auto c = U16(TabulkaDvojic::I(q)), d = U16(TabulkaDvojic::J(q));
                     if (TabulkaDvojic::Paralelne(q))
                         p.Zvaz(Sestav(Tvar::ParalelVnoreny, U16(i), U16(j), c, d), celek);

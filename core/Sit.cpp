@@ -40,15 +40,6 @@ std::size_t Index(Tvar tvar) {
     return i;
 }
 
-template <typename T, typename List, typename Spoj>
-T Vyhodnot(const UzelSite& uzel, const List& list, const Spoj& spoj) {
-    if (uzel.spojeni == 0) return list(uzel.clen);
-    T vysledek = Vyhodnot<T>(uzel.deti.front(), list, spoj);
-    for (std::size_t k = 1; k < uzel.deti.size(); ++k)
-        vysledek = spoj(uzel.spojeni, vysledek, Vyhodnot<T>(uzel.deti[k], list, spoj));
-    return vysledek;
-}
-
 void Serad(std::array<std::uint16_t, kNejviceOdporu>& c, std::size_t od, std::size_t po) {
     std::sort(c.begin() + static_cast<std::ptrdiff_t>(od), c.begin() + static_cast<std::ptrdiff_t>(po));
 }
@@ -157,18 +148,44 @@ bool StaciKusy(const Sit& sit, const SadaHodnot& sada) {
     return true;
 }
 
+namespace {
+
+// Working space for exact values: numerator and denominator of each group
+// level and their cross sum, reused so that no value is allocated anew.
+struct PracovniZlomky {
+    std::array<mpz_class, 12> z;
+};
+
+// The value of `uzel` into p / q, with scratch space from `volne` on.
+void VyhodnotPresne(const UzelSite& uzel, const Sit& sit, const SadaHodnot& sada, mpz_class& p, mpz_class& q,
+                    mpz_class* volne) {
+    if (uzel.spojeni == 0) {
+        p = sada.cele.at(sit.clen[static_cast<std::size_t>(uzel.clen)]);
+        q = 1;
+        return;
+    }
+    VyhodnotPresne(uzel.deti.front(), sit, sada, p, q, volne);
+    mpz_class &p2 = volne[0], &q2 = volne[1], &krizem = volne[2];
+    for (std::size_t k = 1; k < uzel.deti.size(); ++k) {
+        VyhodnotPresne(uzel.deti[k], sit, sada, p2, q2, volne + 3);
+        // series p1/q1 + p2/q2 = (p1 q2 + p2 q1) / (q1 q2); parallel p1 p2 / (p1 q2 + p2 q1)
+        mpz_mul(krizem.get_mpz_t(), p.get_mpz_t(), q2.get_mpz_t());
+        mpz_addmul(krizem.get_mpz_t(), p2.get_mpz_t(), q.get_mpz_t());
+        if (uzel.spojeni == '+') {
+            mpz_mul(q.get_mpz_t(), q.get_mpz_t(), q2.get_mpz_t());
+            mpz_swap(p.get_mpz_t(), krizem.get_mpz_t());
+        } else {
+            mpz_mul(p.get_mpz_t(), p.get_mpz_t(), p2.get_mpz_t());
+            mpz_swap(q.get_mpz_t(), krizem.get_mpz_t());
+        }
+    }
+}
+
+}  // namespace
+
 void PresnyCelek(const Sit& sit, const SadaHodnot& sada, mpz_class& citatel, mpz_class& jmenovatel) {
-    using Zlomek = std::pair<mpz_class, mpz_class>;
-    const Zlomek z = Vyhodnot<Zlomek>(
-        StromTvaru(sit.tvar), [&](int k) { return Zlomek(sada.cele.at(sit.clen[static_cast<std::size_t>(k)]), 1); },
-        [](char spojeni, const Zlomek& x, const Zlomek& y) {
-            const mpz_class krizem = x.first * y.second + y.first * x.second;
-            // series p1/q1 + p2/q2; parallel p1 p2 / (p1 q2 + p2 q1)
-            if (spojeni == '+') return Zlomek(krizem, x.second * y.second);
-            return Zlomek(x.first * y.first, krizem);
-        });
-    citatel = z.first;
-    jmenovatel = z.second;
+    thread_local PracovniZlomky prace;
+    VyhodnotPresne(StromTvaru(sit.tvar), sit, sada, citatel, jmenovatel, prace.z.data());
 }
 
 mpq_class Celek(const Sit& sit, const SadaHodnot& sada) {

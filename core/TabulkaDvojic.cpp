@@ -28,6 +28,15 @@ void ProKazdouDvojici(const SadaHodnot& sada, F f) {
     }
 }
 
+struct Polozka {
+    double odpor;
+    std::uint32_t skupina;
+};
+
+bool Mensi(const Polozka& p, const Polozka& q) {
+    return p.odpor < q.odpor || (p.odpor == q.odpor && p.skupina < q.skupina);
+}
+
 }  // namespace
 
 TabulkaDvojic::TabulkaDvojic(const SadaHodnot& sada) {
@@ -44,71 +53,89 @@ TabulkaDvojic::TabulkaDvojic(const SadaHodnot& sada) {
     const double nejvetsi = v[druhaNejvetsi] + v[n - 1];
     const std::size_t pocet = n * (n - 1) + 2 * static_cast<std::size_t>(std::count_if(
                                                     sada.kusy.begin(), sada.kusy.end(), [](int k) { return k >= 2; }));
-    // About two entries a bucket, were the values spread evenly over their
+    // About eight entries a bucket, were the values spread evenly over their
     // binary exponents.
     const auto exponentu = static_cast<double>((Bity(nejvetsi) >> 52) - (Bity(nejmensi) >> 52) + 1);
     const int bituMantisy =
-        std::clamp(static_cast<int>(std::log2(static_cast<double>(pocet) / (2 * exponentu))), 0, 20);
+        std::clamp(static_cast<int>(std::log2(static_cast<double>(pocet) / (8 * exponentu))), 0, 20);
     posun_ = 52 - bituMantisy;
     prvniKlic_ = Bity(nejmensi) >> posun_;
     const std::size_t kosu = static_cast<std::size_t>((Bity(nejvetsi) >> posun_) - prvniKlic_) + 1;
+    const auto kos = [&](double x) { return static_cast<std::size_t>((Bity(x) >> posun_) - prvniKlic_); };
 
+    // Sorted in two rounds that each write to few places at a time: the
+    // groups into about a thousand coarse buckets, then each coarse bucket
+    // into its buckets, each of which is sorted by insertion.
+    int hrubyPosun = 0;
+    while ((kosu >> hrubyPosun) > 1024) ++hrubyPosun;
+    const std::size_t hrubych = (kosu >> hrubyPosun) + 1;
+    std::vector<std::size_t> hrube(hrubych + 1, 0);
+    ProKazdouDvojici(sada, [&](double x, std::uint32_t) { ++hrube[(kos(x) >> hrubyPosun) + 1]; });
+    for (std::size_t h = 0; h < hrubych; ++h) hrube[h + 1] += hrube[h];
+    odpor_.resize(pocet);
+    skupina_.resize(pocet);
+    {
+        std::vector<std::size_t> volne(hrube.begin(), hrube.end() - 1);
+        ProKazdouDvojici(sada, [&](double x, std::uint32_t skupina) {
+            const std::size_t k = volne[kos(x) >> hrubyPosun]++;
+            odpor_[k] = x;
+            skupina_[k] = skupina;
+        });
+    }
     zacatky_.assign(kosu + 1, 0);
-    ProKazdouDvojici(sada, [&](double x, std::uint32_t) { ++zacatky_[(Bity(x) >> posun_) - prvniKlic_ + 1]; });
-    for (std::size_t b = 0; b < kosu; ++b) zacatky_[b + 1] += zacatky_[b];
-    polozky_.resize(pocet);
-    std::vector<std::uint32_t> volne(zacatky_.begin(), zacatky_.end() - 1);
-    ProKazdouDvojici(sada, [&](double x, std::uint32_t skupina) {
-        polozky_[volne[(Bity(x) >> posun_) - prvniKlic_]++] = {x, skupina};
-    });
-    const auto mensi = [](const Polozka& p, const Polozka& q) {
-        return p.odpor < q.odpor || (p.odpor == q.odpor && p.skupina < q.skupina);
-    };
-    // A bucket mostly holds a few entries: those sorted by insertion.
-    for (std::size_t b = 0; b < kosu; ++b) {
-        const auto od = polozky_.begin() + zacatky_[b], po = polozky_.begin() + zacatky_[b + 1];
-        if (po - od > 16) {
-            std::sort(od, po, mensi);
-        } else if (po - od > 1) {
-            for (auto i = od + 1; i < po; ++i)
-                for (auto j = i; j > od && mensi(*j, *(j - 1)); --j) std::iter_swap(j, j - 1);
+    std::vector<Polozka> hruby;
+    std::vector<std::uint32_t> volne;
+    for (std::size_t h = 0; h < hrubych; ++h) {
+        const std::size_t prvni = h << hrubyPosun, za = std::min(kosu, (h + 1) << hrubyPosun);
+        const std::size_t od = hrube[h], po = hrube[h + 1];
+        for (std::size_t k = od; k < po; ++k) ++zacatky_[kos(odpor_[k]) + 1];
+        zacatky_[prvni] = static_cast<std::uint32_t>(od);
+        for (std::size_t b = prvni; b < za; ++b) zacatky_[b + 1] += zacatky_[b];
+        volne.assign(zacatky_.begin() + static_cast<std::ptrdiff_t>(prvni),
+                     zacatky_.begin() + static_cast<std::ptrdiff_t>(za));
+        hruby.resize(po - od);
+        for (std::size_t k = od; k < po; ++k) hruby[volne[kos(odpor_[k]) - prvni]++ - od] = {odpor_[k], skupina_[k]};
+        for (std::size_t b = prvni; b < za; ++b) {
+            const auto zacatek = hruby.begin() + static_cast<std::ptrdiff_t>(zacatky_[b] - od);
+            const auto konec = hruby.begin() + static_cast<std::ptrdiff_t>(zacatky_[b + 1] - od);
+            if (konec - zacatek > 32) {
+                std::sort(zacatek, konec, Mensi);
+            } else if (konec - zacatek > 1) {
+                for (auto i = zacatek + 1; i < konec; ++i)
+                    for (auto j = i; j > zacatek && Mensi(*j, *(j - 1)); --j) std::iter_swap(j, j - 1);
+            }
+        }
+        for (std::size_t k = od; k < po; ++k) {
+            odpor_[k] = hruby[k - od].odpor;
+            skupina_[k] = hruby[k - od].skupina;
         }
     }
 }
 
 std::size_t TabulkaDvojic::Pozice(double y) const {
-    if (polozky_.empty() || !(y > polozky_.front().odpor)) return 0;
-    if (y > polozky_.back().odpor) return polozky_.size();
+    if (odpor_.empty() || !(y > odpor_.front())) return 0;
+    if (y > odpor_.back()) return odpor_.size();
     const std::size_t b = static_cast<std::size_t>((Bity(y) >> posun_) - prvniKlic_);
-    const auto od = polozky_.begin() + zacatky_[b], po = polozky_.begin() + zacatky_[b + 1];
-    return static_cast<std::size_t>(
-        std::lower_bound(od, po, y, [](const Polozka& p, double v) { return p.odpor < v; }) - polozky_.begin());
+    std::size_t k = zacatky_[b];
+    const std::size_t po = zacatky_[b + 1];
+    while (k < po && odpor_[k] < y) ++k;
+    return k;
 }
 
 std::size_t TabulkaDvojic::PoziceOd(std::size_t odhad, double y) const {
-    const std::size_t m = polozky_.size();
-    const auto pod = [&](std::size_t k) { return polozky_[k].odpor < y; };
+    // A few steps from the guess; further away the index is quicker.
+    constexpr std::size_t kBlizko = 8;
+    const std::size_t m = odpor_.size();
     odhad = std::min(odhad, m);
-    // The answer lies in [od, po]; steps of 1, 2, 4 ... find such a range.
-    std::size_t od = odhad, po = odhad, krok = 1;
-    if (odhad < m && pod(odhad)) {
-        od = po = odhad + 1;
-        while (po < m && pod(po)) {
-            od = po + 1;
-            po = std::min(m, po + krok);
-            krok *= 2;
-        }
+    if (odhad < m && odpor_[odhad] < y) {
+        for (std::size_t k = odhad + 1; k <= std::min(m, odhad + kBlizko); ++k)
+            if (k == m || !(odpor_[k] < y)) return k;
     } else {
-        while (od > 0 && !pod(od - 1)) {
-            po = od - 1;
-            od = po >= krok ? po - krok : 0;
-            krok *= 2;
-        }
+        for (std::size_t k = odhad; k > 0 && odhad - k < kBlizko; --k)
+            if (odpor_[k - 1] < y) return k;
+        if (odhad < kBlizko) return 0;
     }
-    return static_cast<std::size_t>(std::lower_bound(polozky_.begin() + static_cast<std::ptrdiff_t>(od),
-                                                     polozky_.begin() + static_cast<std::ptrdiff_t>(po), y,
-                                                     [](const Polozka& p, double v) { return p.odpor < v; }) -
-                                    polozky_.begin());
+    return Pozice(y);
 }
 
 }  // namespace trivalo

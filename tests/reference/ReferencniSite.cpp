@@ -112,6 +112,23 @@ std::vector<mpq_class> PresneHodnoty(const SadaHodnot& sada) {
 
 mpq_class HodnotaSite(const Sit& sit, const SadaHodnot& sada) { return HodnotaZeClenu(sit, PresneHodnoty(sada)); }
 
+long double PocetSiti(long double n, int odporu) {
+    // Multisets of k of n: C(n + k - 1, k). Each shape but the single resistor
+    // comes twice, series and parallel swapped.
+    const auto multi = [](long double m, int k) {
+        long double c = 1;
+        for (int i = 0; i < k; ++i) c = c * (m + i) / (i + 1);
+        return c;
+    };
+    long double pocet = n;
+    if (odporu >= 2) pocet += 2 * multi(n, 2);                      // a+b
+    if (odporu >= 3) pocet += 2 * (multi(n, 3) + n * multi(n, 2));  // a+b+c, a+(b|c)
+    if (odporu >= 4)
+        pocet += 2 * (multi(n, 4) + multi(n, 2) * multi(n, 2) + n * multi(n, 3) +  // a+b+c+d, a+b+(c|d), a+(b|c|d)
+                      multi(multi(n, 2), 2) + n * n * multi(n, 2));                // (a|b)+(c|d), a+(b|(c+d))
+    return pocet;
+}
+
 ReferencniSite::ReferencniSite(const SadaHodnot& sada, int odporu)
     : sada_(sada), odporu_(odporu), site_(VsechnySite(sada, odporu)) {
     const std::vector<mpq_class> clenove = PresneHodnoty(sada);

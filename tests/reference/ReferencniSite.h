@@ -19,6 +19,11 @@ namespace trivalo::test {
 // the members of a group ascending and like groups in ascending order.
 std::vector<Sit> VsechnySite(const SadaHodnot& sada, int odporu);
 
+// How many networks of 1 to `odporu` resistors n values make when each may
+// repeat as often as wanted: the number the literal search goes through,
+// counted by formula (for the sets it cannot go through in time).
+long double PocetSiti(long double n, int odporu);
+
 // The exact value of a network in ohms, from the formula of its shape.
 mpq_class HodnotaSite(const Sit& sit, const SadaHodnot& sada);
 
