@@ -58,7 +58,7 @@ bool JeUtf8(std::string_view text) {
     return true;
 }
 
-// A count as written after a value: "3", "×3", "x3", "X3", "× 3".
+// A count as written after a value and a space: "3", "×3", "x3", "X3", "× 3".
 std::optional<long> Pocet(std::string_view text) {
     for (const std::string_view znak : {"\u00D7", "x", "X"}) {
         if (text.starts_with(znak)) {
@@ -102,20 +102,6 @@ std::variant<RadekZasoby, std::string> CtiRadek(std::string_view radek) {
                 }
             }
             hodnota = Orizni(radek.substr(0, konecHodnoty));
-        }
-    }
-    if (!pocet) {
-        // "4k7×3" or "4k7x3": the sign straight after the value.
-        for (const std::string_view znak : {"\u00D7", "x", "X"}) {
-            const std::size_t kde = radek.rfind(znak);
-            if (kde != std::string_view::npos && kde > 0) {
-                const auto p = Pocet(radek.substr(kde));
-                if (p) {
-                    pocet = p;
-                    hodnota = Orizni(radek.substr(0, kde));
-                    break;
-                }
-            }
         }
     }
     if (pocet && *pocet == -2) return "the count is larger than " + std::to_string(kNejvetsiPocet);

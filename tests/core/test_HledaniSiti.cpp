@@ -172,5 +172,40 @@ TEST(HledaniSiti, StocksWithCountsAsTheLiteralSearch) {
     }
 }
 
+TEST(HledaniSiti, OneValueWithOnePieceMakesOnlyItself) {
+    const SadaHodnot sada = VytvorSadu({{Hodnota::Z(47, 2), 1}});
+    HledaniSiti hledani{SadaHodnot(sada)};
+    const VysledekSiti v = hledani.Najdi(Hodnota::Z(1, 3), 4, 5);
+    ASSERT_EQ(v.nejlepsi.size(), 1U);
+    EXPECT_EQ(Vzorec(v.nejlepsi[0].sit, sada), "4k7");
+    EXPECT_EQ(v.nejlepsi[0].odchylka, 3700);
+    EXPECT_TRUE(v.podlePoctu[0]);
+    EXPECT_FALSE(v.podlePoctu[1] || v.podlePoctu[2] || v.podlePoctu[3]);
+}
+
+// 2k from 1k and 3k: 1k + 1k needs two pieces of 1k.
+TEST(HledaniSiti, CountsForbidTheBestUnlimitedNetwork) {
+    const auto najdi = [](long kusu) {
+        const SadaHodnot sada = VytvorSadu({{Hodnota::Z(1, 3), kusu}, {Hodnota::Z(3, 3), 1}});
+        HledaniSiti hledani{SadaHodnot(sada)};
+        const VysledekSiti v = hledani.Najdi(Hodnota::Z(2, 3), 2, 3);
+        EXPECT_TRUE(Stejne(v, test::ReferencniSite(sada, 2).Najdi(Hodnota::Z(2, 3), 3)));
+        return Vzorec(v.nejlepsi.at(0).sit, sada);
+    };
+    EXPECT_EQ(najdi(2), "1k + 1k");
+    EXPECT_EQ(najdi(1), "1k");  // 1k and 3k are 1k off, the one below first
+}
+
+// 2k in E12 up to two resistors: 1k + 1k and 2k2 ‖ 22k exact, the series
+// shape first; then 20 ohms off below and above, the one below first.
+TEST(HledaniSiti, ExactHitsInTheDocumentedOrder) {
+    const SadaHodnot sada = SadaRady(RadaE::E12, Hodnota::Z(1, 0), Hodnota::Z(1, 7), {});
+    HledaniSiti hledani{SadaHodnot(sada)};
+    const VysledekSiti v = hledani.Najdi(Hodnota::Z(2, 3), 2, 4);
+    std::vector<std::string> vzorce;
+    for (const NalezenaSit& n : v.nejlepsi) vzorce.push_back(Vzorec(n.sit, sada) + " " + ZlomekText(n.odchylka));
+    EXPECT_EQ(vzorce, (std::vector<std::string>{"1k + 1k 0", "2k2 ‖ 22k 0", "180R + 1k8 -20", "220R + 1k8 20"}));
+}
+
 }  // namespace
 }  // namespace trivalo
