@@ -250,6 +250,8 @@ int PrikazSit::Spust(std::istream& in, std::ostream& out, std::ostream& err) {
             try {
                 radek.parse(text, false);
                 if (radek.count("REQUEST") == 0) throw CLI::RequiredError("REQUEST");
+                // A line's series takes the place of a stock given for the batch.
+                if (radek.count("--series") > 0 && radek.count("--stock") == 0) volbyRadku.hodnoty.zasoba.clear();
             } catch (const CLI::ParseError& e) {
                 json = {{"line", text}, {"error", e.what()}};
                 return kChybaVolani;

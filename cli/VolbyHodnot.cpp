@@ -25,13 +25,15 @@ std::string Kod(const Hodnota& h) { return KodHodnoty(h); }
 std::string NapovedaHodnot() { return "a resistance as engineers write it: " + std::string(PrijimaneZapisy()); }
 
 void PridejVolbyHodnot(CLI::App& app, VolbyHodnot& volby) {
-    app.add_option("--series", volby.rada, "the series whose values to combine: E3, E6, E12, E24, E48, E96 or E192")
-        ->transform(CLI::IsMember(NazvyRad(), CLI::ignore_case))
-        ->capture_default_str();
+    CLI::Option* rada =
+        app.add_option("--series", volby.rada, "the series whose values to combine: E3, E6, E12, E24, E48, E96 or E192")
+            ->transform(CLI::IsMember(NazvyRad(), CLI::ignore_case))
+            ->capture_default_str();
     app.add_option("--stock", volby.zasoba,
                    "combine the values of this stock file instead of a series: one value a line, optionally "
                    "followed by a count (4k7 3, 4k7 x3: at most that many pieces in one circuit); # starts a "
-                   "comment");
+                   "comment")
+        ->excludes(rada);
     app.add_option("--min", volby.od,
                    "the smallest value to use (default 1R for a series, 0R1 for a stock; not below 0R1)");
     app.add_option("--max", volby.po,
