@@ -26,7 +26,7 @@ struct VolbySite {
 };
 
 void PridejVolbySite(CLI::App& app, VolbySite& volby) {
-    app.add_option("REQUEST", volby.pozadavek, "the requested resistance: " + NapovedaHodnot());
+    app.add_option("REQUEST", volby.pozadavek, "the requested resistance, " + NapovedaHodnot());
     PridejVolbyHodnot(app, volby.hodnoty);
     app.add_option("--resistors", volby.odporu, "circuits of 1 to N resistors (1 to 4)")
         ->check(CLI::Range(1, kNejviceOdporu))

@@ -28,7 +28,7 @@ struct VolbyHodnot {
 // --series, --stock, --min, --max and --exclude.
 void PridejVolbyHodnot(CLI::App& app, VolbyHodnot& volby);
 
-// Help text naming the values that --min, --max, --exclude and a request take.
+// Help text naming the spellings that --min, --max, --exclude and a request take.
 std::string NapovedaHodnot();
 
 // A value the command line gives that the program does not take; what() says
