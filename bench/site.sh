@@ -22,7 +22,8 @@ awk -v n=400 'BEGIN {
   srand(17)
   for (i = 0; i < n; i++) {
     x = exp(log(10) * (1 + 5 * rand())); d = 4 + i % 3
-    printf "%." d "g\n", x
+    r = int(log(x) / log(10)); dec = d - 1 - r; if (dec < 0) dec = 0
+    printf "%." dec "f\n", x
   }
 }' > "$work/requests"
 # 300 values of E192 from 1 ohm to 10 megohms, every third with 1 to 3 pieces.
@@ -44,17 +45,27 @@ count() {
     BEGIN { printf "%.3g", n + 2*m(n,2) + 2*(m(n,3) + n*m(n,2)) + 2*(m(n,4) + m(n,2)^2 + n*m(n,3) + m(m(n,2),2) + n*n*m(n,2)) }'
 }
 
-# median wall ms and median peak kB of RUNS single requests, each process one request
+# The median wall time of RUNS processes, each with the next request (bash's
+# clock around the process alone), and the largest peak memory of three more.
 measure() {
   local label=$1 values=$2
   shift 2
   for ((i = 0; i < runs; i++)); do
     request=$(sed -n "$((i % 400 + 1))p" "$work/requests")
-    /usr/bin/time -f "%e %M" "$cli" network "$request" "$@" 2>&1 >/dev/null | tail -n 1
-  done | sort -n | awk -v l="$label" -v c="$(count "$values")" '
-    { t[NR] = $1 * 1000; m[NR] = $2 }
-    END { n = asort(m, ms); printf "  %-34s median %4.0f ms (min %4.0f, max %4.0f), peak %6.1f MB   [literal: %s networks]\n",
-          l, t[int((NR + 1) / 2)], t[1], t[NR], ms[int((n + 1) / 2)] / 1024, c }'
+    t0=$EPOCHREALTIME
+    "$cli" network "$request" "$@" >/dev/null || true
+    t1=$EPOCHREALTIME
+    echo "$t0 $t1"
+  done | awk '{ print ($2 - $1) * 1000 }' | sort -n > "$work/times"
+  local peak=0 kb
+  for ((i = 0; i < 3; i++)); do
+    kb=$( { /usr/bin/time -f "%M" "$cli" network "$(sed -n "$((i + 1))p" "$work/requests")" "$@" >/dev/null; } 2>&1 | tail -n 1)
+    ((kb > peak)) && peak=$kb
+  done
+  awk -v l="$label" -v c="$(count "$values")" -v peak="$peak" '
+    { t[NR] = $1 }
+    END { printf "  %-34s median %5.1f ms (min %5.1f, max %5.1f), peak %6.1f MB   [literal: %s networks]\n",
+          l, t[int((NR + 1) / 2)], t[1], t[NR], peak / 1024, c }' "$work/times"
 }
 
 echo "trivalo-cli network, one request per process, $runs processes each (wall time):"
@@ -65,8 +76,11 @@ measure "stock of 300 with counts, up to 4" 300 --stock "$work/stock" --resistor
 
 echo "trivalo-cli network --batch, 400 requests in one process (wall time, tables made once):"
 for series in E24 E96; do
-  /usr/bin/time -f "%e %M" "$cli" network --batch --series $series --resistors 4 --top 10 < "$work/requests" 2>&1 >/dev/null |
-    tail -n 1 | awk -v s=$series '{ printf "  %-34s %6.2f ms a request (%.2f s in all), peak %.1f MB\n", s ", up to 4, --top 10", $1 * 1000 / 400, $1, $2 / 1024 }'
+  t0=$EPOCHREALTIME
+  "$cli" network --batch --series $series --resistors 4 --top 10 < "$work/requests" >/dev/null || true
+  t1=$EPOCHREALTIME
+  awk -v s=$series -v t0="$t0" -v t1="$t1" 'BEGIN {
+    printf "  %-34s %6.2f ms a request (%.2f s in all)\n", s ", up to 4, --top 10", (t1 - t0) * 1000 / 400, t1 - t0 }'
 done
 
 echo "The engine against the literal search, one benchmark run (CPU and wall time; the literal"
