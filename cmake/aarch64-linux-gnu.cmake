@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-build for arm64 Linux with Debian's g++-aarch64-linux-gnu. The arm64
-# libraries (GoogleTest, MPFR) come from Debian's arm64 packages through
+# libraries (GoogleTest, MPFR, GMP) come from Debian's arm64 packages through
 # multiarch; header-only ones from the host's packages. The programs, and the
 # test discovery, run under qemu-user.
 set(CMAKE_SYSTEM_NAME Linux)
@@ -8,3 +8,5 @@ set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+# pkg-config (for GMP's gmpxx) reads the arm64 packages' files, not the host's.
+set(ENV{PKG_CONFIG_LIBDIR} "/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/pkgconfig:/usr/share/pkgconfig")

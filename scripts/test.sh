@@ -6,9 +6,10 @@
 # UndefinedBehaviorSanitizer, and the engine and the command line once more
 # built by clang; then the engine, the command line and their tests with the
 # working precision in software, on x86-64 and cross-built for arm64 (run
-# under qemu-user), and random search requests through all three command
-# lines, whose outputs must be identical byte for byte. Any compiler warning
-# stops it; the Debian package is built and checked with lintian.
+# under qemu-user), and random search and network requests through all
+# three command lines, whose outputs must be identical byte for byte. Any
+# compiler warning stops it; the Debian package is built and checked with
+# lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -40,4 +41,6 @@ for arch in portable arm64; do
   (cd "build-$arch" && ctest --output-on-failure -j "$(nproc)")
 done
 tests/arm64/compare_cli.sh 500 build/bin/trivalo-cli build-portable/bin/trivalo-cli \
+  "qemu-aarch64 -L /usr/aarch64-linux-gnu build-arm64/bin/trivalo-cli"
+tests/arm64/compare_network.sh 160 build/bin/trivalo-cli build-portable/bin/trivalo-cli \
   "qemu-aarch64 -L /usr/aarch64-linux-gnu build-arm64/bin/trivalo-cli"
