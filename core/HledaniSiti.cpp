@@ -53,17 +53,16 @@ public:
 
     void Pridej(const Sit& sit, double odchylka, double spodni) {
         kandidati_.push_back({spodni, sit});
+        if (nejlepsi_.size() == nejvic_ && !(odchylka < nejlepsi_.front().first)) return;
         for (const auto& [d, s] : nejlepsi_)
             if (s == sit) return;  // met once already, by another way of building it
         if (nejlepsi_.size() < nejvic_) {
             nejlepsi_.emplace_back(odchylka, sit);
             std::push_heap(nejlepsi_.begin(), nejlepsi_.end());
-        } else if (odchylka < nejlepsi_.front().first) {
+        } else {
             std::pop_heap(nejlepsi_.begin(), nejlepsi_.end());
             nejlepsi_.back() = {odchylka, sit};
             std::push_heap(nejlepsi_.begin(), nejlepsi_.end());
-        } else {
-            return;
         }
         if (nejlepsi_.size() == nejvic_) {
             // The exact deviations of the K lie within the filter's margin of their doubles.
