@@ -86,7 +86,9 @@ TEST(Cli, ExitStatusTellsHowTheCommandEnded) {
         {{"search", "--batch", "--series", "E6"}, kChybaVolani, "each line"},
         {{"search", "100", "--answer", "maybe"}, kChybaVolani, "maybe"},
         {{}, kChybaVolani, "a command is required: the commands are search, decode, series and network"},
-        {{"serach", "100"}, kChybaVolani, "unknown command 'serach': the commands are search, decode, series and network"},
+        {{"serach", "100"},
+         kChybaVolani,
+         "unknown command 'serach': the commands are search, decode, series and network"},
     };
     for (const auto& p : pripady) {
         const Beh b = Spust(p.argumenty);
