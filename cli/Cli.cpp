@@ -21,6 +21,7 @@ std::vector<std::unique_ptr<PrikazCli>> PrikazyCli() {
     prikazy.push_back(PrikazSearch());
     prikazy.push_back(PrikazDecode());
     prikazy.push_back(PrikazSeries());
+    prikazy.push_back(PrikazNetwork());
     return prikazy;
 }
 
@@ -35,6 +36,13 @@ std::string SeznamPrikazu(const std::vector<std::unique_ptr<PrikazCli>>& prikazy
 }
 
 }  // namespace
+
+std::string ChybaRadkuDavky(const CLI::ParseError& chyba) {
+    if (chyba.get_exit_code() == 0)
+        return "--help is not a request: each line of a batch is one request (TEXT or REQUEST and the options "
+               "of the command's --help)";
+    return chyba.what();
+}
 
 int SpustCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
     CLI::App app{

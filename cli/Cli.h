@@ -12,6 +12,9 @@ namespace trivalo::cli {
 inline constexpr int kHledano = 0;       // the search ran
 inline constexpr int kZastaveno = 1;     // a check stopped it; its message says which
 inline constexpr int kChybaHledani = 3;  // it ended in an error (a text too long, a number too large)
+// network:
+inline constexpr int kSitNalezena = 0;   // the circuits are listed
+inline constexpr int kSitBezHodnot = 1;  // no value is left to combine (range, exclusions, stock)
 // decode, series, --help and --version:
 inline constexpr int kHotovo = 0;  // done
 // every command:

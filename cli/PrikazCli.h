@@ -6,12 +6,14 @@
 
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace CLI {
 class App;
-}
+class ParseError;
+}  // namespace CLI
 
 namespace trivalo::cli {
 
@@ -38,5 +40,11 @@ public:
 std::unique_ptr<PrikazCli> PrikazSearch();
 std::unique_ptr<PrikazCli> PrikazDecode();
 std::unique_ptr<PrikazCli> PrikazSeries();
+std::unique_ptr<PrikazCli> PrikazNetwork();
+
+// A batch line's parse error as the batch reports it. A request for help
+// inside a batch is no request: the parser reports it as an error whose text
+// is meant for the program, so it is said in words for the user.
+std::string ChybaRadkuDavky(const CLI::ParseError& chyba);
 
 }  // namespace trivalo::cli

@@ -224,16 +224,6 @@ void PridejVolbyHledani(CLI::App& app, VolbyHledani& volby) {
     app.add_flag("--json", volby.json, "print one JSON object");
 }
 
-// A line's parse error as the batch reports it. A request for help or the
-// version inside a batch is no request: the parser reports it as an error
-// whose text is meant for the program, not for the user.
-std::string ChybaRadku(const CLI::ParseError& e) {
-    if (e.get_exit_code() == 0)
-        return "--help and --version are not requests: each line of a batch is one search (TEXT and the "
-               "options of trivalo-cli search --help)";
-    return e.what();
-}
-
 // One search per line of `in`, each printed as the JSON object of
 // `search LINE --json`, one per line; a line that does not parse gives an
 // object with its error and the batch goes on. The status is the highest of
@@ -256,7 +246,7 @@ int Davka(std::istream& in, std::ostream& out) {
             out << Zapis(h.json, -1) << '\n';
             kod = h.kod;
         } catch (const CLI::ParseError& e) {
-            out << Zapis(Json{{"request", text}, {"error", ChybaRadku(e)}}, -1) << '\n';
+            out << Zapis(Json{{"request", text}, {"error", ChybaRadkuDavky(e)}}, -1) << '\n';
             kod = kChybaVolani;
         }
         nejhorsi = std::max(nejhorsi, kod);

@@ -6,8 +6,8 @@
 # UndefinedBehaviorSanitizer, and the engine and the command line once more
 # built by clang; then the engine, the command line and their tests with the
 # working precision in software, on x86-64 and cross-built for arm64 (run
-# under qemu-user), and random search requests through all three command
-# lines, whose outputs must be identical byte for byte; and the benchmarks
+# under qemu-user), and random search and network requests through all
+# three command lines, whose outputs must be identical byte for byte; and the benchmarks
 # built without the tests. Any compiler warning stops it; the Debian package
 # is built and checked with lintian. Each build is a preset of
 # CMakePresets.json, in the folder build-<preset> (the normal one in build/).
@@ -32,6 +32,8 @@ sestav_a_testuj clang     # a second compiler for the engine and the command lin
 sestav_a_testuj portable  # the working precision in software, on x86-64
 sestav_a_testuj arm64     # and on arm64
 tests/arm64/compare_cli.sh 500 build/bin/trivalo-cli build-portable/bin/trivalo-cli \
+  "qemu-aarch64 -L /usr/aarch64-linux-gnu build-arm64/bin/trivalo-cli"
+tests/arm64/compare_network.sh 160 build/bin/trivalo-cli build-portable/bin/trivalo-cli \
   "qemu-aarch64 -L /usr/aarch64-linux-gnu build-arm64/bin/trivalo-cli"
 
 # The benchmarks build without the tests (the tests' builds above have none).

@@ -85,8 +85,10 @@ TEST(Cli, ExitStatusTellsHowTheCommandEnded) {
         {{"search", "100", "--batch"}, kChybaVolani, "each line"},
         {{"search", "--batch", "--series", "E6"}, kChybaVolani, "each line"},
         {{"search", "100", "--answer", "maybe"}, kChybaVolani, "maybe"},
-        {{}, kChybaVolani, "a command is required: the commands are search, decode and series"},
-        {{"serach", "100"}, kChybaVolani, "unknown command 'serach': the commands are search, decode and series"},
+        {{}, kChybaVolani, "a command is required: the commands are search, decode, series and network"},
+        {{"serach", "100"},
+         kChybaVolani,
+         "unknown command 'serach': the commands are search, decode, series and network"},
     };
     for (const auto& p : pripady) {
         const Beh b = Spust(p.argumenty);
@@ -215,7 +217,7 @@ TEST(Cli, HelpInsideABatchIsAUsageErrorOfItsLine) {
         EXPECT_EQ(chyba["request"], zadost);
         const std::string text = chyba["error"];
         EXPECT_EQ(text.find("main function"), std::string::npos) << text;
-        EXPECT_NE(text.find("each line of a batch is one search"), std::string::npos) << text;
+        EXPECT_NE(text.find("each line of a batch is one request"), std::string::npos) << text;
         EXPECT_EQ(Json::parse(radky[1])["searched"], true);
     }
 }

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "VystupSite.h"
+
+#include "Dekodovani.h"
+#include "ProuzkyHodnoty.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+
+namespace trivalo::cli {
+
+Json TvarJson(const Sit& sit, const SadaHodnot& sada) {
+    const auto zapis = [&](const auto& sam, const UzelSite& uzel) -> Json {
+        if (uzel.spojeni == 0) return DesetinnyZapis(sada.hodnoty.at(sit.clen[static_cast<std::size_t>(uzel.clen)]));
+        Json clenove = Json::array();
+        for (const UzelSite& dite : uzel.deti) clenove.push_back(sam(sam, dite));
+        return Json{{uzel.spojeni == '+' ? "series" : "parallel", std::move(clenove)}};
+    };
+    return zapis(zapis, StromTvaru(sit.tvar));
+}
+
+mpq_class RelativniOdchylka(const NalezenaSit& n, const mpq_class& g) {
+    mpq_class r = n.odchylka / g;
+    r.canonicalize();
+    return r;
+}
+
+Json ProuzkyJson(const std::optional<ProuzkyHodnoty>& p) {
+    if (!p) return nullptr;
+    return Json{{p->triCislice ? "five" : "four", BarvyJson(p->barvy)}};
+}
+
+Json SitJson(const NalezenaSit& n, const SadaHodnot& sada, const mpq_class& g, std::optional<RadaE> rada,
+             bool prouzky) {
+    Json hodnoty = Json::array();
+    Json prouzkyJson = Json::array();
+    for (int k = 0; k < n.Pocet(); ++k) {
+        const Hodnota& h = sada.hodnoty.at(n.sit.clen[static_cast<std::size_t>(k)]);
+        hodnoty.push_back(DesetinnyZapis(h));
+        prouzkyJson.push_back(ProuzkyJson(ProuzkyOdporu(h, rada)));
+    }
+    Json json = {
+        {"formula", Vzorec(n.sit, sada)},
+        {"resistors", n.Pocet()},
+        {"shape", TvarJson(n.sit, sada)},
+        {"values", std::move(hodnoty)},
+        {"total", ZlomekText(n.celek)},
+        {"deviation", ZlomekText(n.odchylka)},
+        {"total_decimal", PriblizneCislo(n.celek)},
+        {"deviation_ppm", PriblizneCislo(RelativniOdchylka(n, g) * 1'000'000)},
+    };
+    if (prouzky) json["bands"] = std::move(prouzkyJson);
+    return json;
+}
+
+TextySite TextySiteZ(const NalezenaSit& n, const SadaHodnot& sada, const mpq_class& g, bool ascii) {
+    const mpq_class r = RelativniOdchylka(n, g);
+    return {Vzorec(n.sit, sada, ascii), TextCelku(n.celek, ascii ? "ohm" : "\u03A9"),
+            ZaokrouhliSeZnamenkem(r * 100, 4) + " %", ZaokrouhliSeZnamenkem(r * 1'000'000, 3) + " ppm"};
+}
+
+std::vector<std::string> ProuzkyText(const Sit& sit, const SadaHodnot& sada, std::optional<RadaE> rada) {
+    std::vector<std::string> radky;
+    std::vector<std::uint16_t> videne;
+    for (int k = 0; k < sit.Pocet(); ++k) {
+        const std::uint16_t clen = sit.clen[static_cast<std::size_t>(k)];
+        if (std::find(videne.begin(), videne.end(), clen) != videne.end()) continue;
+        videne.push_back(clen);
+        const Hodnota& h = sada.hodnoty.at(clen);
+        std::string radek = KodHodnoty(h);
+        radek.append(":");
+        const auto p = ProuzkyOdporu(h, rada);
+        radek.append(" ").append(p ? BarvyText(p->barvy) : "no colour code");
+        radky.push_back(std::move(radek));
+    }
+    return radky;
+}
+
+int Davka(std::istream& in, std::ostream& out, const std::function<int(const std::string&, Json&)>& zpracuj) {
+    int nejhorsi = 0;
+    std::string radek;
+    while (std::getline(in, radek)) {
+        if (!radek.empty() && radek.back() == '\r') radek.pop_back();
+        Json json = Json::object();
+        nejhorsi = std::max(nejhorsi, zpracuj(radek, json));
+        out << Zapis(json, -1) << '\n';
+    }
+    out.flush();
+    return nejhorsi;
+}
+
+}  // namespace trivalo::cli

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Zasoba.h"
+
+#include "HodnotyRad.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <variant>
+
+namespace trivalo {
+
+namespace {
+
+bool JeMezera(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Orizni(std::string_view text) {
+    while (!text.empty() && JeMezera(text.front())) text.remove_prefix(1);
+    while (!text.empty() && JeMezera(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool JeUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        int delka = 0;
+        unsigned kod = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        if (b >= 0xC2 && b <= 0xDF) {
+            delka = 2;
+            kod = b & 0x1FU;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            delka = 3;
+            kod = b & 0x0FU;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            delka = 4;
+            kod = b & 0x07U;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(delka) > text.size()) return false;
+        for (int k = 1; k < delka; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((c & 0xC0U) != 0x80U) return false;
+            kod = (kod << 6) | (c & 0x3FU);
+        }
+        if ((delka == 3 && (kod < 0x800 || (kod >= 0xD800 && kod <= 0xDFFF))) || (delka == 4 && kod < 0x10000) ||
+            kod > 0x10FFFF)
+            return false;
+        i += static_cast<std::size_t>(delka);
+    }
+    return true;
+}
+
+// A count as written after a value and a space: "3", "×3", "x3", "X3", "× 3".
+std::optional<long> Pocet(std::string_view text) {
+    for (const std::string_view znak : {"\u00D7", "x", "X"}) {
+        if (text.starts_with(znak)) {
+            text = Orizni(text.substr(znak.size()));
+            break;
+        }
+    }
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    long n = 0;
+    const auto [konec, chyba] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (chyba != std::errc() || konec != text.data() + text.size() || n > kNejvetsiPocet) return -2;  // too large
+    return n;
+}
+
+struct RadekZasoby {
+    Hodnota hodnota;
+    long pocet;
+};
+
+// The value and count of a line (comments gone, not blank), or the reason
+// it cannot be read.
+std::variant<RadekZasoby, std::string> CtiRadek(std::string_view radek) {
+    // The count is the last word, or the last two ("× 3"), when what stands
+    // before them is a value.
+    std::optional<long> pocet;
+    std::string_view hodnota = radek;
+    const std::size_t mezera = radek.find_last_of(" \t");
+    if (mezera != std::string_view::npos) {
+        std::size_t konecHodnoty = mezera;
+        std::string_view slovo = radek.substr(mezera + 1);
+        pocet = Pocet(slovo);
+        if (pocet) {
+            // "× 3": the sign stands alone before the number.
+            const std::string_view pred = Orizni(radek.substr(0, mezera));
+            for (const std::string_view znak : {"\u00D7", "x", "X"}) {
+                if (pred.ends_with(znak) &&
+                    (pred.size() == znak.size() || JeMezera(pred[pred.size() - znak.size() - 1]))) {
+                    konecHodnoty = pred.size() - znak.size();
+                    break;
+                }
+            }
+            hodnota = Orizni(radek.substr(0, konecHodnoty));
+        }
+    }
+    if (pocet && *pocet == -2) return "the count is larger than " + std::to_string(kNejvetsiPocet);
+    if (pocet && hodnota.empty()) return std::string("a count without a value");
+    const PrectenaHodnota h = CtiHodnotu(hodnota);
+    if (!h.hodnota) return h.chyba;
+    if (*h.hodnota < NejmensiOdpor() || NejvetsiOdpor() < *h.hodnota)
+        return std::string(1, '"').append(hodnota).append("\" is outside the values a search takes, 0R1 to 1G");
+    return RadekZasoby{*h.hodnota, pocet.value_or(kNeomezene)};
+}
+
+std::string Zprava(std::string_view soubor, long radek, std::string_view text, std::string_view duvod) {
+    std::string zprava(soubor);
+    if (radek > 0) zprava.append(":").append(std::to_string(radek));
+    zprava.append(": ");
+    if (!text.empty()) zprava.append("\"").append(text).append("\": ");
+    return zprava.append(duvod);
+}
+
+}  // namespace
+
+ChybaZasoby::ChybaZasoby(std::string_view soubor, long radek, std::string_view text, std::string_view duvod)
+    : std::runtime_error(Zprava(soubor, radek, text, duvod)), radek_(radek) {}
+
+std::vector<PolozkaZasoby> CtiZasobu(std::istream& in, std::string_view soubor) {
+    std::map<Hodnota, long> pocty;
+    std::string radek;
+    long cislo = 0;
+    while (std::getline(in, radek)) {
+        ++cislo;
+        std::string_view text = radek;
+        if (cislo == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
+        if (text.ends_with('\r')) text.remove_suffix(1);
+        const std::string_view puvodni = text;
+        if (!JeUtf8(text)) throw ChybaZasoby(soubor, cislo, "", "the line is not UTF-8 text");
+        text = Orizni(text.substr(0, text.find('#')));
+        if (text.empty()) continue;
+        const auto precteny = CtiRadek(text);
+        if (const auto* chyba = std::get_if<std::string>(&precteny)) throw ChybaZasoby(soubor, cislo, puvodni, *chyba);
+        const auto& [hodnota, pocet] = std::get<RadekZasoby>(precteny);
+        const auto [kde, novy] = pocty.try_emplace(hodnota, pocet);
+        if (novy) {
+            if (static_cast<long>(pocty.size()) > kNejviceHodnotZasoby)
+                throw ChybaZasoby(soubor, cislo, puvodni,
+                                  "more than " + std::to_string(kNejviceHodnotZasoby) + " different values");
+        } else if (kde->second == kNeomezene || pocet == kNeomezene) {
+            kde->second = kNeomezene;
+        } else {
+            kde->second = std::min(kde->second + pocet, kNejvetsiPocet);
+        }
+    }
+    if (in.bad()) throw ChybaZasoby(soubor, 0, "", "the file cannot be read");
+    if (pocty.empty()) throw ChybaZasoby(soubor, 0, "", "the stock holds no value");
+    std::vector<PolozkaZasoby> zasoba;
+    zasoba.reserve(pocty.size());
+    for (const auto& [hodnota, pocet] : pocty) zasoba.push_back({hodnota, pocet});
+    return zasoba;
+}
+
+}  // namespace trivalo

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The user's stock of resistors, read from a text file: one value a line as
+// CtiHodnotu reads it, optionally followed by a count ("4k7 3", "4k7 ×3",
+// "4k7 x3": at most that many pieces in one circuit); "#" starts a comment,
+// blank lines are ignored, a value on several lines adds up.
+#pragma once
+
+#include "ZapisHodnoty.h"
+
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trivalo {
+
+// Most distinct values a stock may hold.
+inline constexpr int kNejviceHodnotZasoby = 10000;
+// Highest count a line may give.
+inline constexpr long kNejvetsiPocet = 1'000'000'000;
+// The count of a value listed without one: as many pieces as a circuit needs.
+inline constexpr long kNeomezene = -1;
+
+struct PolozkaZasoby {
+    Hodnota hodnota;
+    long pocet = kNeomezene;  // pieces, or kNeomezene
+};
+
+// A line of a stock file that cannot be read. what() is
+// "FILE:LINE: "TEXT": REASON", or "FILE: REASON" for the whole file.
+class ChybaZasoby : public std::runtime_error {
+public:
+    ChybaZasoby(std::string_view soubor, long radek, std::string_view text, std::string_view duvod);
+    long Radek() const { return radek_; }
+
+private:
+    long radek_;
+};
+
+// Reads a whole stock; the values ascending, each once, with its pieces
+// summed (kNeomezene if any line gives no count). Values must lie from 0.1
+// ohm to 1 gigaohm. A line that cannot be read, or a stock of more than
+// kNejviceHodnotZasoby values, or one with none, throws ChybaZasoby naming
+// `soubor` and the line (0 for the whole file).
+std::vector<PolozkaZasoby> CtiZasobu(std::istream& in, std::string_view soubor);
+
+}  // namespace trivalo

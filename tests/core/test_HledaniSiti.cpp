@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HledaniSiti.h"
+
+#include "ReferencniSite.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace trivalo {
+namespace {
+
+// Under the sanitizers and under an emulator the random comparisons run a
+// tenth of their cases.
+#if TRIVALO_KRATKE_TESTY
+constexpr int kDil = 10;
+#else
+constexpr int kDil = 1;
+#endif
+
+std::string Text(const NalezenaSit& n, const SadaHodnot& sada) {
+    return Vzorec(n.sit, sada) + " = " + ZlomekText(n.celek) + " (" + ZlomekText(n.odchylka) + ")";
+}
+
+std::string Text(const VysledekSiti& v, const SadaHodnot& sada) {
+    std::string text;
+    for (const NalezenaSit& n : v.nejlepsi) text += "  " + Text(n, sada) + "\n";
+    text += " by size:";
+    for (const auto& n : v.podlePoctu) text.append(" ").append(n ? Vzorec(n->sit, sada) : std::string("-"));
+    return text;
+}
+
+bool Stejne(const NalezenaSit& a, const NalezenaSit& b) {
+    return a.sit == b.sit && a.celek == b.celek && a.odchylka == b.odchylka;
+}
+
+bool Stejne(const VysledekSiti& a, const VysledekSiti& b) {
+    if (a.nejlepsi.size() != b.nejlepsi.size()) return false;
+    for (std::size_t i = 0; i < a.nejlepsi.size(); ++i)
+        if (!Stejne(a.nejlepsi[i], b.nejlepsi[i])) return false;
+    for (std::size_t i = 0; i < a.podlePoctu.size(); ++i) {
+        if (a.podlePoctu[i].has_value() != b.podlePoctu[i].has_value()) return false;
+        if (a.podlePoctu[i] && !Stejne(*a.podlePoctu[i], *b.podlePoctu[i])) return false;
+    }
+    return true;
+}
+
+std::string PopisSady(const SadaHodnot& sada) {
+    std::string text;
+    for (std::size_t i = 0; i < sada.Pocet(); ++i) {
+        text.append(KodHodnoty(sada.hodnoty[i]));
+        if (sada.kusy[i] < kNejviceOdporu) text.append("x").append(std::to_string(sada.kusy[i]));
+        text.append(" ");
+    }
+    return text;
+}
+
+// Requests around a set: log-uniform over a little more than its range with
+// 1 to 9 significant digits, now and then a value of the set or the sum of two
+// (exact hits, often several networks of equal deviation), or far outside.
+class Pozadavky {
+public:
+    explicit Pozadavky(std::uint64_t semeno) : nahoda_(semeno) {}
+
+    Hodnota Dalsi(const SadaHodnot& sada) {
+        std::uniform_int_distribution<int> druh(0, 9);
+        std::uniform_int_distribution<std::size_t> clen(0, sada.Pocet() - 1);
+        switch (druh(nahoda_)) {
+            case 0: return sada.hodnoty[clen(nahoda_)];
+            case 1: {
+                const mpq_class soucet = sada.hodnoty[clen(nahoda_)].Presne() + sada.hodnoty[clen(nahoda_)].Presne();
+                return Desetinne(soucet.get_d(), 17);  // exact: the sum has few digits
+            }
+            case 2: return Desetinne(sada.priblizne.front() * std::pow(10.0, -3 - Cele(0, 3)), 3);
+            case 3: return Desetinne(sada.priblizne.back() * std::pow(10.0, 3 + Cele(0, 3)), 3);
+            default: {
+                const double od = std::log10(sada.priblizne.front() / 2), po = std::log10(sada.priblizne.back() * 4);
+                std::uniform_real_distribution<double> rad(od, po);
+                return Desetinne(std::pow(10.0, rad(nahoda_)), Cele(1, 9));
+            }
+        }
+    }
+
+    int Cele(int od, int po) { return std::uniform_int_distribution<int>(od, po)(nahoda_); }
+    std::mt19937_64& Nahoda() { return nahoda_; }
+
+private:
+    // x rounded to `cislic` significant digits.
+    static Hodnota Desetinne(double x, int cislic) {
+        const int rad = static_cast<int>(std::floor(std::log10(x)));
+        const double vyznam = std::round(x * std::pow(10.0, cislic - 1 - rad));
+        return Hodnota::Z(static_cast<std::uint64_t>(vyznam), rad - cislic + 1);
+    }
+
+    std::mt19937_64 nahoda_;
+};
+
+// A set's searches against the literal ones, for `pocet` random requests.
+void Porovnej(const SadaHodnot& sada, int odporu, int pocet, Pozadavky& pozadavky) {
+    ASSERT_GT(sada.Pocet(), 0U);
+    HledaniSiti hledani{SadaHodnot(sada)};
+    const test::ReferencniSite reference(sada, odporu);
+    for (int i = 0; i < pocet; ++i) {
+        const Hodnota g = pozadavky.Dalsi(sada);
+        const int nejlepsich = i % 5 == 0 ? pozadavky.Cele(1, 100) : pozadavky.Cele(1, 8);
+        const VysledekSiti rychle = hledani.Najdi(g, odporu, nejlepsich);
+        const VysledekSiti doslovne = reference.Najdi(g, nejlepsich);
+        if (!Stejne(rychle, doslovne)) {
+            ADD_FAILURE() << "set " << PopisSady(sada) << "\nG = " << DesetinnyZapis(g) << ", up to " << odporu
+                          << " resistors, " << nejlepsich << " best\nfast:\n"
+                          << Text(rychle, sada) << "\nliteral:\n"
+                          << Text(doslovne, sada);
+            return;
+        }
+    }
+}
+
+// `pocet` values of the series in a row, from a random place in 1 ohm to
+// 10 megohms, now and then with one left out.
+SadaHodnot UsekRady(RadaE rada, int pocet, Pozadavky& p) {
+    const std::vector<Hodnota> vse = HodnotyRady(rada, Hodnota::Z(1, 0), Hodnota::Z(1, 7));
+    const int od = p.Cele(0, static_cast<int>(vse.size()) - pocet);
+    std::vector<Hodnota> vyjmute;
+    if (p.Cele(0, 2) == 0) vyjmute.push_back(vse[static_cast<std::size_t>(od + p.Cele(0, pocet - 1))]);
+    return SadaRady(rada, vse[static_cast<std::size_t>(od)], vse[static_cast<std::size_t>(od + pocet - 1)], vyjmute);
+}
+
+TEST(HledaniSiti, SmallSeriesUpToFourResistorsAsTheLiteralSearch) {
+    Pozadavky p(17);
+    for (int sada = 0; sada < 40 / kDil; ++sada) {
+        const RadaE rada = std::array{RadaE::E3, RadaE::E6, RadaE::E12, RadaE::E24}[static_cast<std::size_t>(sada % 4)];
+        Porovnej(UsekRady(rada, p.Cele(2, 12), p), 4, 40, p);
+    }
+}
+
+// The whole default range of E3: over half a million networks (the short
+// runs take 1 ohm to 10 kilohms).
+TEST(HledaniSiti, WholeE3UpToFourResistorsAsTheLiteralSearch) {
+    Pozadavky p(3);
+    Porovnej(SadaRady(RadaE::E3, Hodnota::Z(1, 0), Hodnota::Z(1, kDil == 1 ? 7 : 4), {}), 4, 100 / kDil, p);
+}
+
+TEST(HledaniSiti, LargeSeriesUpToThreeResistorsAsTheLiteralSearch) {
+    Pozadavky p(48);
+    for (int sada = 0; sada < 30 / kDil; ++sada) {
+        const RadaE rada = std::array{RadaE::E48, RadaE::E96, RadaE::E192}[static_cast<std::size_t>(sada % 3)];
+        Porovnej(UsekRady(rada, p.Cele(5, 40), p), 3, 40, p);
+    }
+}
+
+// Random stocks: values of two or three digits anywhere from 0.1 ohm to 1
+// gigaohm, some with one, two or three pieces.
+TEST(HledaniSiti, StocksWithCountsAsTheLiteralSearch) {
+    Pozadavky p(300);
+    for (int sada = 0; sada < 60 / kDil; ++sada) {
+        std::vector<PolozkaZasoby> zasoba;
+        const int hodnot = p.Cele(1, 11);
+        const int rad = p.Cele(-1, 7);
+        while (static_cast<int>(zasoba.size()) < hodnot) {
+            const Hodnota h = Hodnota::Z(static_cast<std::uint64_t>(p.Cele(10, 999)), rad + p.Cele(-2, 1));
+            if (h < NejmensiOdpor() || NejvetsiOdpor() < h) continue;
+            if (std::none_of(zasoba.begin(), zasoba.end(), [&](const PolozkaZasoby& z) { return z.hodnota == h; }))
+                zasoba.push_back({h, p.Cele(0, 4) == 0 ? kNeomezene : p.Cele(1, 3)});
+        }
+        std::sort(zasoba.begin(), zasoba.end(),
+                  [](const PolozkaZasoby& a, const PolozkaZasoby& b) { return a.hodnota < b.hodnota; });
+        Porovnej(VytvorSadu(zasoba), p.Cele(1, 4), 40, p);
+    }
+}
+
+TEST(HledaniSiti, OneValueWithOnePieceMakesOnlyItself) {
+    const SadaHodnot sada = VytvorSadu({{Hodnota::Z(47, 2), 1}});
+    HledaniSiti hledani{SadaHodnot(sada)};
+    const VysledekSiti v = hledani.Najdi(Hodnota::Z(1, 3), 4, 5);
+    ASSERT_EQ(v.nejlepsi.size(), 1U);
+    EXPECT_EQ(Vzorec(v.nejlepsi[0].sit, sada), "4k7");
+    EXPECT_EQ(v.nejlepsi[0].odchylka, 3700);
+    EXPECT_TRUE(v.podlePoctu[0]);
+    EXPECT_FALSE(v.podlePoctu[1] || v.podlePoctu[2] || v.podlePoctu[3]);
+}
+
+// 2k from 1k and 3k: 1k + 1k needs two pieces of 1k.
+TEST(HledaniSiti, CountsForbidTheBestUnlimitedNetwork) {
+    const auto najdi = [](long kusu) {
+        const SadaHodnot sada = VytvorSadu({{Hodnota::Z(1, 3), kusu}, {Hodnota::Z(3, 3), 1}});
+        HledaniSiti hledani{SadaHodnot(sada)};
+        const VysledekSiti v = hledani.Najdi(Hodnota::Z(2, 3), 2, 3);
+        EXPECT_TRUE(Stejne(v, test::ReferencniSite(sada, 2).Najdi(Hodnota::Z(2, 3), 3)));
+        return Vzorec(v.nejlepsi.at(0).sit, sada);
+    };
+    EXPECT_EQ(najdi(2), "1k + 1k");
+    EXPECT_EQ(najdi(1), "1k");  // 1k and 3k are 1k off, the one below first
+}
+
+// 2k in E12 up to two resistors: 1k + 1k and 2k2 ‖ 22k exact, the series
+// shape first; then 20 ohms off below and above, the one below first.
+TEST(HledaniSiti, ExactHitsInTheDocumentedOrder) {
+    const SadaHodnot sada = SadaRady(RadaE::E12, Hodnota::Z(1, 0), Hodnota::Z(1, 7), {});
+    HledaniSiti hledani{SadaHodnot(sada)};
+    const VysledekSiti v = hledani.Najdi(Hodnota::Z(2, 3), 2, 4);
+    std::vector<std::string> vzorce;
+    for (const NalezenaSit& n : v.nejlepsi) vzorce.push_back(Vzorec(n.sit, sada) + " " + ZlomekText(n.odchylka));
+    EXPECT_EQ(vzorce, (std::vector<std::string>{"1k + 1k 0", "2k2 ‖ 22k 0", "180R + 1k8 -20", "220R + 1k8 20"}));
+}
+
+}  // namespace
+}  // namespace trivalo

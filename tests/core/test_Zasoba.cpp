@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Zasoba.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace trivalo {
+namespace {
+
+std::vector<PolozkaZasoby> Cti(const std::string& text) {
+    std::istringstream in(text);
+    return CtiZasobu(in, "drawer.txt");
+}
+
+TEST(Zasoba, ValuesCountsCommentsAndRepeats) {
+    const auto zasoba =
+        Cti("\xEF\xBB\xBF# my drawer\n"
+            "4k7 3\n"
+            "10k x2\r\n"
+            "\n"
+            "   \t\n"
+            "22k \u00D71  # one left\n"
+            "1k\n"
+            "4700 \u00D7 2\n"  // 4k7 again: 5 in all
+            "470R 2\n"
+            "470 X1\n"   // 3 in all
+            "1k 4\n"     // 1k without a count stays unlimited
+            "4.7 k 0\n"  // nothing added
+            "0R47 x4\n"
+            "2M2 ohm 1\n"
+            "1G\n");
+    struct Ocekavana {
+        Hodnota h;
+        long pocet;
+    };
+    const Ocekavana ocekavane[] = {
+        {Hodnota::Z(47, -2), 4}, {Hodnota::Z(47, 1), 3}, {Hodnota::Z(1, 3), kNeomezene}, {Hodnota::Z(47, 2), 5},
+        {Hodnota::Z(1, 4), 2},   {Hodnota::Z(22, 3), 1}, {Hodnota::Z(22, 5), 1},         {Hodnota::Z(1, 9), kNeomezene},
+    };
+    ASSERT_EQ(zasoba.size(), std::size(ocekavane));
+    for (std::size_t i = 0; i < zasoba.size(); ++i) {
+        EXPECT_EQ(zasoba[i].hodnota, ocekavane[i].h) << i;
+        EXPECT_EQ(zasoba[i].pocet, ocekavane[i].pocet) << i;
+    }
+}
+
+TEST(Zasoba, AZeroCountKeepsTheValueWithNoPiece) {
+    const auto zasoba = Cti("4k7 0\n");
+    ASSERT_EQ(zasoba.size(), 1U);
+    EXPECT_EQ(zasoba[0].pocet, 0);
+}
+
+TEST(Zasoba, ALineThatCannotBeReadNamesFileLineTextAndReason) {
+    struct Pripad {
+        std::string text;
+        long radek;
+        const char* zprava;
+    };
+    const Pripad pripady[] = {
+        {"4k7\n4x7\n", 2, "drawer.txt:2: \"4x7\": \"4x7\" is not a resistance: write it as 4k7"},
+        {"# a\n\n4k7 three\n", 3, "\"4k7 three\" is not a resistance"},
+        {"4k7 -3\n", 1, "\"4k7 -3\" is not a resistance"},
+        {"4k7 3 4\n", 1, "\"4k7 3\" is not a resistance"},
+        {"\u00D7 3\n", 1, "a count without a value"},
+        {"4k7x3\n", 1, "\"4k7x3\" is not a resistance"},
+        {"0R05\n", 1, "\"0R05\" is outside the values a search takes, 0R1 to 1G"},
+        {"2G\n", 1, "outside the values"},
+        {"0\n", 1, "must be above zero"},
+        {"4k7 99999999999\n", 1, "the count is larger than 1000000000"},
+        {"1k\n\xFF\xFE 4k7\n", 2, "drawer.txt:2: the line is not UTF-8 text"},
+        {"1k\n4k7 \xC3\n", 2, "the line is not UTF-8 text"},
+        {"", 0, "drawer.txt: the stock holds no value"},
+        {"# only comments\n\n", 0, "drawer.txt: the stock holds no value"},
+    };
+    for (const auto& p : pripady) {
+        try {
+            Cti(p.text);
+            ADD_FAILURE() << "read: " << p.text;
+        } catch (const ChybaZasoby& e) {
+            EXPECT_EQ(e.Radek(), p.radek) << p.text;
+            EXPECT_NE(std::string(e.what()).find(p.zprava), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Zasoba, AtMostTenThousandValues) {
+    std::string text;
+    for (int i = 1; i <= kNejviceHodnotZasoby; ++i) text += std::to_string(i) + "\n";
+    EXPECT_EQ(Cti(text).size(), static_cast<std::size_t>(kNejviceHodnotZasoby));
+    EXPECT_EQ(Cti(text + "5000\n").size(), static_cast<std::size_t>(kNejviceHodnotZasoby));  // not a new value
+    try {
+        Cti(text + "10001\n");
+        ADD_FAILURE();
+    } catch (const ChybaZasoby& e) {
+        EXPECT_EQ(e.Radek(), kNejviceHodnotZasoby + 1);
+        EXPECT_NE(std::string(e.what()).find("more than 10000 different values"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace trivalo

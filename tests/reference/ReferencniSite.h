@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The network search done the literal way: every network of the set listed
+// shape by shape, each with its exact value from its own formula, and every
+// one's deviation compared exactly with the best found. The engine's search
+// (HledaniSiti) must return exactly what this returns.
+#pragma once
+
+#include "HledaniSiti.h"
+#include "Sit.h"
+
+#include <gmpxx.h>
+
+#include <vector>
+
+namespace trivalo::test {
+
+// Every network of 1 to `odporu` resistors that the set's pieces allow,
+// each once, written canonically: for each shape, every choice of members with
+// the members of a group ascending and like groups in ascending order.
+std::vector<Sit> VsechnySite(const SadaHodnot& sada, int odporu);
+
+// How many networks of 1 to `odporu` resistors n values make when each may
+// repeat as often as wanted: the number the literal search goes through,
+// counted by formula (for the sets it cannot go through in time).
+long double PocetSiti(long double n, int odporu);
+
+// The exact value of a network in ohms, from the formula of its shape.
+mpq_class HodnotaSite(const Sit& sit, const SadaHodnot& sada);
+
+class ReferencniSite {
+public:
+    // Lists the networks and their values once, for any number of requests.
+    ReferencniSite(const SadaHodnot& sada, int odporu);
+
+    std::size_t PocetSiti() const { return site_.size(); }
+
+    // The `nejlepsich` best networks and the best of each size, by the
+    // ranking of HledaniSiti.h.
+    VysledekSiti Najdi(const Hodnota& pozadovany, int nejlepsich) const;
+
+private:
+    const SadaHodnot& sada_;
+    int odporu_;
+    std::vector<Sit> site_;
+    std::vector<mpq_class> hodnoty_;
+};
+
+}  // namespace trivalo::test
