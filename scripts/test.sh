@@ -4,8 +4,9 @@
 # normal build (the windows both offscreen and in a virtual X server), then
 # everything again under AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer, and the engine and the command line once more
-# built by clang; then the engine, the command line and their tests with the
-# working precision in software, on x86-64 and cross-built for arm64 (run
+# built by clang; the fuzz targets, each for a short time from its corpus;
+# then the engine, the command line and their tests with the working
+# precision in software, on x86-64 and cross-built for arm64 (run
 # under qemu-user), and random search requests through all three command
 # lines, whose outputs must be identical byte for byte. Any compiler warning
 # stops it; the Debian package is built and checked with lintian.
@@ -28,6 +29,14 @@ cmake --build build-asan
 CXX=clang++ cmake -S . -B build-clang -G Ninja -DTRIVALO_WINDOWS=OFF -DTRIVALO_BENCH=OFF -DTRIVALO_WERROR=ON >/dev/null
 cmake --build build-clang
 (cd build-clang && ctest --output-on-failure -j "$(nproc)")
+
+# Every input fuzzed: the fuzz targets (tests/fuzz), built by clang with
+# libFuzzer and the sanitizers, each run from its corpus for a fixed short
+# time; any finding fails. (scripts/fuzz.sh runs one for longer.)
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIVALO_FUZZ=ON -DTRIVALO_WERROR=ON \
+  >/dev/null
+cmake --build build-fuzz
+(cd build-fuzz && ctest --output-on-failure -j "$(nproc)")
 
 # The working precision in software, on x86-64 and on arm64.
 scripts/setup.sh g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64
