@@ -60,10 +60,10 @@ Real6 Posun(Real6 x, int kroku) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Bajty b(data, size);
-    // The big series' literal loops are slow (E96's takes seconds): they come less often.
-    constexpr Rada kRady[16] = {Rada::E6,  Rada::E6,  Rada::E6,  Rada::E6,  Rada::E6,  Rada::E12, Rada::E12, Rada::E12,
-                                Rada::E12, Rada::E12, Rada::E24, Rada::E24, Rada::E24, Rada::E24, Rada::E48, Rada::E96};
-    const Rada rada = kRady[b.Bajt() % 16];
+    // The big series' literal loops are slow (E48's takes a third of a second,
+    // E96's seconds): they come less often.
+    const std::uint8_t r = b.Bajt() % 32;
+    const Rada rada = r < 10 ? Rada::E6 : r < 20 ? Rada::E12 : r < 28 ? Rada::E24 : r < 31 ? Rada::E48 : Rada::E96;
     const int N = Popis(rada).pocet;
 
     ZadaniHledani z;
