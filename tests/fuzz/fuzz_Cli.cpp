@@ -55,8 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // --json as an option (before any "--") of a search or decoding that ran.
     const auto konecVoleb = std::find(argumenty.begin() + 1, argumenty.end(), "--");
     const bool json = std::find(argumenty.begin() + 1, konecVoleb, "--json") != konecVoleb;
+    // Help and the version are text whatever else is asked for; -h may come
+    // in a cluster of short options ("-help" is -h -e -l -p).
     const bool napoveda = std::any_of(argumenty.begin() + 1, konecVoleb, [](const std::string& a) {
-        return a == "--help" || a == "-h" || a == "--version" || a == "--batch" || a.starts_with("--json=");
+        const bool kratke = a.size() > 1 && a[0] == '-' && a[1] != '-';
+        return a == "--help" || (kratke && a.find('h') != std::string::npos) || a == "--version" || a == "--batch" ||
+               a.starts_with("--json=");
     });
     const bool prikaz = argumenty.size() > 1 && (argumenty[1] == "search" || argumenty[1] == "decode");
     if (json && !napoveda && prikaz && stav != c::kChybaVolani) {
