@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,27 @@ std::string Popis(const std::vector<std::string>& argumenty, const std::string& 
     std::string popis = "arguments:";
     for (const std::string& a : argumenty) popis += " [" + a + "]";
     return popis + "\nstdout: " + out.substr(0, 2000) + "\nstderr: " + err.substr(0, 2000);
+}
+
+// What the program prints for help and its version: text, whatever else the
+// command line asks for (CLI11 takes --help=x and -h inside "-help" too).
+const std::set<std::string>& Napovedy() {
+    static const std::set<std::string> napovedy = [] {
+        std::set<std::string> texty;
+        const std::vector<std::vector<const char*>> zadosti{
+            {"trivalo-cli", "--help"},           {"trivalo-cli", "--version"},
+            {"trivalo-cli", "search", "--help"}, {"trivalo-cli", "decode", "--help"},
+            {"trivalo-cli", "series", "--help"},
+        };
+        for (const auto& argv : zadosti) {
+            std::istringstream in;
+            std::ostringstream out, err;
+            trivalo::cli::SpustCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
+            texty.insert(out.str());
+        }
+        return texty;
+    }();
+    return napovedy;
 }
 
 }  // namespace
@@ -52,18 +74,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Nalez("exit status " + std::to_string(stav) + " is not a documented one\n" +
               Popis(argumenty, out.str(), err.str()));
 
-    // --json as an option (before any "--") of a search or decoding that ran.
+    // --json as an option (before any "--") of a search or decoding that ran;
+    // --batch takes its options from standard input.
     const auto konecVoleb = std::find(argumenty.begin() + 1, argumenty.end(), "--");
-    const bool json = std::find(argumenty.begin() + 1, konecVoleb, "--json") != konecVoleb;
-    // Help and the version are text whatever else is asked for; -h may come
-    // in a cluster of short options ("-help" is -h -e -l -p).
-    const bool napoveda = std::any_of(argumenty.begin() + 1, konecVoleb, [](const std::string& a) {
-        const bool kratke = a.size() > 1 && a[0] == '-' && a[1] != '-';
-        return a == "--help" || (kratke && a.find('h') != std::string::npos) || a == "--version" || a == "--batch" ||
-               a.starts_with("--json=");
-    });
+    const bool json =
+        std::find(argumenty.begin() + 1, konecVoleb, "--json") != konecVoleb &&
+        std::find(argumenty.begin() + 1, konecVoleb, "--batch") == konecVoleb &&
+        std::none_of(argumenty.begin() + 1, konecVoleb, [](const std::string& a) { return a.starts_with("--json="); });
     const bool prikaz = argumenty.size() > 1 && (argumenty[1] == "search" || argumenty[1] == "decode");
-    if (json && !napoveda && prikaz && stav != c::kChybaVolani) {
+    if (json && prikaz && stav != c::kChybaVolani && !Napovedy().contains(out.str())) {
         try {
             const auto dokument = nlohmann::json::parse(out.str());
             if (!dokument.is_object()) throw std::runtime_error("not an object");
