@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a libFuzzer target from its seed corpus for a number of seconds:
 #   beh.sh PROGRAM CORPUS WORKDIR SECONDS [--znovu] [libFuzzer options...]
-# New inputs go to WORKDIR/korpus (the seed corpus is only read), findings to
-# WORKDIR/nalezy; --znovu starts from the seed corpus alone. The status is
-# the fuzzer's: 0 when it found nothing.
+# New inputs go to WORKDIR/korpus (the seed corpus is only read) and carry
+# over to the next run, findings to WORKDIR/nalezy. --znovu runs from the seed
+# corpus alone, in WORKDIR.znovu, as the tests do. The status is the
+# fuzzer's: 0 when it found nothing.
 set -uo pipefail
 program=$1 korpus=$2 pracovni=$3 sekund=$4
 shift 4
 if [[ ${1:-} == --znovu ]]; then
+  pracovni=$pracovni.znovu
   rm -rf "$pracovni"
   shift
 fi
