@@ -34,7 +34,7 @@ struct Tvar {
     long long exponent = 0;  // of the last digit, saturated far beyond any value
 };
 
-std::optional<Tvar> Tvar_(std::string_view text) {
+std::optional<Tvar> PrectiTvar(std::string_view text) {
     const auto prvni = text.find_first_not_of(' ');
     if (prvni == std::string_view::npos) return std::nullopt;
     text = text.substr(prvni, text.find_last_not_of(' ') - prvni + 1);
@@ -89,7 +89,7 @@ std::string Popis(std::string_view text) {
 
 void ZkontrolujPrevod(std::string_view text) {
     const std::optional<Pracovni> hodnota = PrevedNaCislo(text);
-    const std::optional<Tvar> tvar = Tvar_(text);
+    const std::optional<Tvar> tvar = PrectiTvar(text);
     if (!tvar) {
         if (hodnota) Nalez("PrevedNaCislo took a text that is not a number: " + Popis(text));
         return;
