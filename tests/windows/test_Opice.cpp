@@ -289,6 +289,9 @@ void TestOpice::NahodneUdalosti() {
         if (!zpravy_.empty()) return Selhani(QStringLiteral("a message box outside a search: ") + zpravy_.front().text);
         if (QTest::currentTestFailed()) return;
         if (!form1->isVisible()) return Selhani(QStringLiteral("the main window has gone"));
+        if (i % 10000 == 0)  // how a long run goes
+            std::fprintf(stderr, "monkey: %d events, %.0f s, %d searches checked\n", i,
+                         static_cast<double>(cas.elapsed()) / 1000, hledaniCelkem_);
     }
     // Whatever is still open is closed, as a user ends the session.
     while (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
