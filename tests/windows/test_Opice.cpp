@@ -113,7 +113,11 @@ public:
           semeno_(
               static_cast<quint64>(Promenna("TRIVALO_OPICE_SEMENO", static_cast<qint64>(std::random_device()() >> 1)))),
           limit_(std::chrono::milliseconds(Promenna("TRIVALO_OPICE_LIMIT_MS", 2000))),
-          nahoda_(semeno_) {}
+          nahoda_(semeno_) {
+        // Qt Test ends a test function after 5 minutes; a long run takes longer.
+        if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(60000 + qint64{udalosti_} * 100));
+    }
 
 protected:
     // Any event delivered anywhere is a sign of life.
