@@ -39,6 +39,13 @@ if(TRIVALO_SANITIZE)
   target_link_options(trivalo_common_config INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Every object of the fuzz tree is instrumented for coverage; only the fuzz
+# targets link libFuzzer's main (-fsanitize=fuzzer).
+if(TRIVALO_FUZZ)
+  target_compile_options(trivalo_common_config INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(trivalo_common_config INTERFACE -fsanitize=address,undefined)
+endif()
 
 # Every target that compiles code of the project links the build policy (the
 # object libraries that qt_add_resources makes compile only generated code).

@@ -59,7 +59,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
 include(CPack)
 
-if(TRIVALO_TESTS AND TRIVALO_WINDOWS AND NOT TRIVALO_SANITIZE)
+if(TRIVALO_TESTS AND TRIVALO_WINDOWS AND NOT TRIVALO_SANITIZE AND NOT TRIVALO_FUZZ)
   add_test(NAME debian_package
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/package/check_package.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
   set_tests_properties(debian_package PROPERTIES LABELS package RUN_SERIAL TRUE)

@@ -4,8 +4,9 @@
 # normal build (the windows both offscreen and in a virtual X server), then
 # everything again under AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer, and the engine and the command line once more
-# built by clang; then the engine, the command line and their tests with the
-# working precision in software, on x86-64 and cross-built for arm64 (run
+# built by clang; the fuzz targets, each for a short time from its corpus;
+# then the engine, the command line and their tests with the working
+# precision in software, on x86-64 and cross-built for arm64 (run
 # under qemu-user), and random search and network requests through all
 # three command lines, whose outputs must be identical byte for byte; and the benchmarks
 # built without the tests. Any compiler warning stops it; the Debian package
@@ -29,6 +30,10 @@ sestav_a_testuj() {
 sestav_a_testuj release -DTRIVALO_WERROR=ON
 sestav_a_testuj asan
 sestav_a_testuj clang     # a second compiler for the engine and the command line
+# Every input fuzzed: the fuzz targets (tests/fuzz), built by clang with
+# libFuzzer and the sanitizers, each run from its corpus for a fixed short
+# time; any finding fails. (scripts/fuzz.sh runs one for longer.)
+sestav_a_testuj fuzz
 sestav_a_testuj portable  # the working precision in software, on x86-64
 sestav_a_testuj arm64     # and on arm64
 tests/arm64/compare_cli.sh 500 build/bin/trivalo-cli build-portable/bin/trivalo-cli \

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QSvgWidget>
 #include <QTableWidget>
@@ -209,6 +210,11 @@ void TForm1::Button1Click() {
 // ----- the search command ----------------------------------------------------
 
 void TForm1::VypocetButtonClick() {
+    // An accelerator clicks the button a moment after its key, and that click
+    // can come while the command's own message box is open: one command at a time.
+    if (hledaniBezi_) return;
+    hledaniBezi_ = true;
+    const auto konec = qScopeGuard([this] { hledaniBezi_ = false; });
     // Started by its accelerator while the edit box has the focus, the search
     // still takes the text that the user typed.
     if (ui->OdporEdit->hasFocus()) OdporEditExit();

@@ -86,4 +86,6 @@ private:
     trivalo::platforma::StavovyRadek StatusBar1;
     trivalo::platforma::Zvuk zvukHotovo_;
     QPointer<QWindow> posledniOknoSFokusem_;
+    // The search command is running (its message boxes run their own event loop).
+    bool hledaniBezi_ = false;
 };

@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -379,6 +380,32 @@ private Q_SLOTS:
         QTest::keyClicks(Edit(), QStringLiteral("123.45"));
         QTest::keyClick(Form1(), Qt::Key_V, Qt::AltModifier);
         QTRY_COMPARE(Popisek("OdporVysLabel"), QStringLiteral("  123.45"));
+    }
+
+    // An accelerator clicks its button a moment after the key: that click can
+    // come while the search's own message box is open, and starts no second
+    // search inside the first.
+    void aClickDuringTheSearchStartsNoSecondOne() {
+        OcekavejZpravu(QMessageBox::Information, kOtazka, QMessageBox::Yes);
+        auto* tlacitko = Prvek<QPushButton>("VypocetButton");
+        bool kliknuto = false;
+        QTimer casovac;  // every turn of the box's own event loop, before the box is answered
+        connect(&casovac, &QTimer::timeout, this, [&] {
+            if (!kliknuto && qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                kliknuto = true;
+                tlacitko->click();
+            }
+        });
+        casovac.start(0);
+        QVERIFY(Hledej(QStringLiteral("100")));
+        casovac.stop();
+        QVERIFY(kliknuto);
+        QVERIFY(ZpravySplneny());
+        QCOMPARE(Vysledek(), (QStringList{u"    120"_s, u"    330"_s, u"     12"_s, u"  100.00"_s, u"   0.00%"_s}));
+        // The button works again once the search has ended.
+        OcekavejZpravu(QMessageBox::Information, kOtazka, QMessageBox::No);
+        QVERIFY(Hledej(QStringLiteral("100")));
+        QVERIFY(ZpravySplneny());
     }
 
     void errorsThatEndTheCommandAreShownAndTheProgramGoesOn() {

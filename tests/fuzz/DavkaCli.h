@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The check that every batch command of trivalo-cli (COMMAND --batch) must
+// pass on any standard input: one line of output per line of input, in
+// order, each one JSON object; a line that does not parse gives an object
+// with "request" and "error"; the exit status is the highest of the lines'
+// statuses; nothing on standard error.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace trivalo::fuzz {
+
+// The exit status that one request's JSON object stands for; calls Nalez for
+// an object that its command never prints.
+using StavRadku = int (*)(const nlohmann::json& objekt, const std::string& radek);
+
+void ZkontrolujDavku(std::string_view prikaz, std::string_view vstup, StavRadku stavRadku);
+
+}  // namespace trivalo::fuzz
