@@ -106,6 +106,7 @@ public:
         gc_ = presne.get_num() * meritko;
         spolecny_ = mpq_class(meritko * gj_);
         for (Seznam& s : seznamy_) s = Seznam(nejlepsich_, g_);
+        omezene_ = std::any_of(sada.kusy.begin(), sada.kusy.end(), [](int k) { return k < kNejviceOdporu; });
     }
 
     double G() const { return g_; }
@@ -117,7 +118,7 @@ public:
     // A network of double value t that passed the filter.
     void Zvaz(Sit sit, double t) {
         sit = Kanonicka(sit);
-        if (!StaciKusy(sit, sada_)) return;
+        if (omezene_ && !StaciKusy(sit, sada_)) return;
         const double odchylka = std::fabs(t - g_);
         seznamy_[static_cast<std::size_t>(sit.Pocet())].Pridej(sit, odchylka, odchylka - kOkraj * (t + g_));
     }
@@ -187,6 +188,7 @@ public:
 
 private:
     const SadaHodnot& sada_;
+    bool omezene_ = true;  // whether some value has fewer pieces than a network may use
     std::size_t nejlepsich_;
     double g_;
     mpz_class gj_, gc_;

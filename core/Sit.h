@@ -77,14 +77,21 @@ inline constexpr int kPocetTvaru = 17;
 std::string_view VzorTvaru(Tvar tvar);
 int PocetOdporu(Tvar tvar);
 
+static_assert(kPocetTvaru <= 32 && kNejviceHodnotZasoby <= 1 << 14, "Sit::Klic holds a shape and four members");
+
 // A network: its shape and its members' indices into the value set.
 struct Sit {
     Tvar tvar = Tvar::Jeden;
-    std::array<std::uint16_t, kNejviceOdporu> clen{};  // members past PocetOdporu(tvar) are 0
+    std::array<std::uint16_t, kNejviceOdporu> clen{};  // below 2^14; members past PocetOdporu(tvar) are 0
 
     int Pocet() const { return PocetOdporu(tvar); }
-    friend bool operator==(const Sit&, const Sit&) = default;
-    friend std::strong_ordering operator<=>(const Sit&, const Sit&) = default;
+    // The shape and the members in one number, ordered as they are.
+    std::uint64_t Klic() const {
+        return static_cast<std::uint64_t>(tvar) << 56 | static_cast<std::uint64_t>(clen[0]) << 42 |
+               static_cast<std::uint64_t>(clen[1]) << 28 | static_cast<std::uint64_t>(clen[2]) << 14 | clen[3];
+    }
+    friend bool operator==(const Sit& a, const Sit& b) { return a.Klic() == b.Klic(); }
+    friend std::strong_ordering operator<=>(const Sit& a, const Sit& b) { return a.Klic() <=> b.Klic(); }
 };
 
 // The same network written canonically: members ascending within each group

@@ -153,6 +153,18 @@ TEST(Sit, ShapesFormulasAndExactValues) {
     EXPECT_TRUE(StaciKusy({T::Paralel4, {2, 2, 2, 2}}, sada));
 }
 
+// Networks order by shape, then by members, whatever the values.
+TEST(Sit, OrderByShapeThenMembers) {
+    const std::uint16_t velky = kNejviceHodnotZasoby - 1;
+    for (int t = 1; t < kPocetTvaru; ++t) {
+        const Sit mensi{static_cast<Tvar>(t - 1), {velky, velky, velky, velky}};
+        const Sit vetsi{static_cast<Tvar>(t), {0, 0, 0, 0}};
+        EXPECT_LT(mensi, vetsi) << t;
+    }
+    EXPECT_LT((Sit{Tvar::Serie4, {1, 2, 3, velky}}), (Sit{Tvar::Serie4, {1, 2, 4, 0}}));
+    EXPECT_EQ((Sit{Tvar::Paralel2, {3, 5}}), (Sit{Tvar::Paralel2, {3, 5}}));
+}
+
 TEST(ProuzkyHodnoty, ColourCodesOfSeriesAndStockValues) {
     struct Pripad {
         Hodnota h;
