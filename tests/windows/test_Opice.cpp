@@ -696,7 +696,15 @@ void TestOpice::ZkontrolujHledani() {
     } else if (vysledky != pred_.vysledky || pohybyPruhu_ > 0) {
         rozdil += QStringLiteral("a search that stopped changed the result; ");
     }
-    if (!rozdil.isEmpty())
+    if (!rozdil.isEmpty()) {
+        // The check boxes as the search left them (it changes none of R1 to R3).
+        TForm1* form1 = okna_->Form1();
+        rozdil += QStringLiteral("after the search R1 %1 R2 %2 R3 %3 one decade %4 series %5; ")
+                      .arg(Prvek<QCheckBox>(form1, "R1CheckBox")->isChecked())
+                      .arg(Prvek<QCheckBox>(form1, "R2CheckBox")->isChecked())
+                      .arg(Prvek<QCheckBox>(form1, "R3CheckBox")->isChecked())
+                      .arg(Prvek<QCheckBox>(form1, "DekadaCheckBox")->isChecked())
+                      .arg(Prvek<QComboBox>(form1, "ExxComboBox")->currentIndex());
         Selhani(QStringLiteral("search after \"%1\" (text \"%2\", R1 %3 R2 %4 R3 %5, one decade %6, series %7): ")
                     .arg(udalost, QString::fromStdString(pred_.text))
                     .arg(pred_.odpory.R1)
@@ -705,6 +713,7 @@ void TestOpice::ZkontrolujHledani() {
                     .arg(pred_.jednaDekada)
                     .arg(pred_.rada) +
                 rozdil);
+    }
 }
 
 TRIVALO_TEST_OKEN(TestOpice)
