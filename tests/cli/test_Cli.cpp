@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BehCli.h"
 #include "Cli.h"
 #include "Utf8.h"
 
@@ -19,20 +20,8 @@ using trivalo::PocetZnaku;
 
 using Json = nlohmann::ordered_json;
 
-struct Beh {
-    int kod;
-    std::string out, err;
-};
-
-Beh Spust(std::vector<std::string> argumenty, const std::string& vstup = "") {
-    argumenty.insert(argumenty.begin(), "trivalo-cli");
-    std::vector<const char*> argv;
-    for (const auto& a : argumenty) argv.push_back(a.c_str());
-    std::istringstream in(vstup);
-    std::ostringstream out, err;
-    const int kod = SpustCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    return {kod, out.str(), err.str()};
-}
+using test::Beh;
+using test::Spust;
 
 std::vector<std::string> Radky(const std::string& text) {
     std::vector<std::string> radky;
