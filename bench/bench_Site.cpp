@@ -13,6 +13,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -125,25 +126,13 @@ BENCHMARK(TabulkaBench)->Name("TabulkaDvojic")->DenseRange(0, 3)->Unit(benchmark
 BENCHMARK(HledaniBench)->Name("HledaniSiti/batch")->ArgsProduct({{0, 1, 2, 3}, {4}})->Unit(benchmark::kMillisecond);
 BENCHMARK(CeleHledaniBench)->Name("HledaniSiti/whole")->ArgsProduct({{0, 1, 2, 3}, {4}})->Unit(benchmark::kMillisecond);
 // Where the literal search ends in seconds: both, one beside the other.
-BENCHMARK(CeleHledaniBench)
-    ->Name("HledaniSiti/whole")
-    ->Args({4, 4})
-    ->Args({5, 3})
-    ->Args({0, 2})
-    ->Args({1, 2})
-    ->Args({2, 2})
-    ->Args({3, 2})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(ReferenceBench)
-    ->Name("ReferenceSite/whole")
-    ->Args({4, 4})
-    ->Args({5, 3})
-    ->Args({0, 2})
-    ->Args({1, 2})
-    ->Args({2, 2})
-    ->Args({3, 2})
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+void KdeDoslovnaKonci(benchmark::internal::Benchmark* b) {
+    for (const auto& [hodnoty, odporu] : {std::pair{4, 4}, {5, 3}, {0, 2}, {1, 2}, {2, 2}, {3, 2}})
+        b->Args({hodnoty, odporu});
+    b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(CeleHledaniBench)->Name("HledaniSiti/whole")->Apply(KdeDoslovnaKonci);
+BENCHMARK(ReferenceBench)->Name("ReferenceSite/whole")->Apply(KdeDoslovnaKonci)->Iterations(3);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "HodnotyRad.h"
 
 #include "Chyby.h"
+#include "Tabulky.h"
 
 namespace trivalo {
 
@@ -60,11 +61,8 @@ const PopisRadyE& Popis(RadaE rada) {
 }
 
 std::optional<RadaE> RadaEZNazvu(std::string_view nazev) {
-    for (const PopisRadyE& p : VsechnyRadyE()) {
-        if (nazev.size() == p.nazev.size() && (nazev[0] == 'E' || nazev[0] == 'e') &&
-            nazev.substr(1) == p.nazev.substr(1))
-            return p.rada;
-    }
+    for (const PopisRadyE& p : VsechnyRadyE())
+        if (JeNazevRady(nazev, p.nazev)) return p.rada;
     return std::nullopt;
 }
 

@@ -61,12 +61,14 @@ const PopisRady& Popis(Rada rada) {
     throw ChybaRozsahu();
 }
 
+bool JeNazevRady(std::string_view zadany, std::string_view nazev) {
+    return !zadany.empty() && zadany.size() == nazev.size() && (zadany[0] == 'E' || zadany[0] == 'e') &&
+           zadany.substr(1) == nazev.substr(1);
+}
+
 std::optional<Rada> RadaZNazvu(std::string_view nazev) {
-    for (const PopisRady& p : VsechnyRady()) {
-        if (nazev.size() == p.nazev.size() && (nazev[0] == 'E' || nazev[0] == 'e') &&
-            nazev.substr(1) == p.nazev.substr(1))
-            return p.rada;
-    }
+    for (const PopisRady& p : VsechnyRady())
+        if (JeNazevRady(nazev, p.nazev)) return p.rada;
     return std::nullopt;
 }
 

@@ -55,6 +55,10 @@ struct PopisRady {
 const std::array<PopisRady, 5>& VsechnyRady();
 const PopisRady& Popis(Rada rada);
 
+// Whether `zadany` names the series called `nazev` ("E12"): the same
+// name, the letter in either case.
+bool JeNazevRady(std::string_view zadany, std::string_view nazev);
+
 // The series with this name ("E6" ... "E96", any case), if there is one.
 std::optional<Rada> RadaZNazvu(std::string_view nazev);
 

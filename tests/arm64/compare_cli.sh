@@ -15,6 +15,8 @@ reference=$2
 shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# shellcheck source=porovnej_davky.sh
+source "$(dirname "$0")/porovnej_davky.sh"
 
 awk -v n="$requests" 'BEGIN {
   srand(20261217)
@@ -39,25 +41,7 @@ awk -v n="$requests" 'BEGIN {
   }
 }' > "$work/requests"
 
-start=$SECONDS
-$reference search --batch < "$work/requests" > "$work/reference" || true
-searched=$(grep -c '"searched":true' "$work/reference" || true)
-lines=$(wc -l < "$work/reference")
-if [[ $lines -ne $requests ]]; then
-  echo "compare_cli: the reference gave $lines lines for $requests requests" >&2
-  exit 1
-fi
 status=0
-for other in "$@"; do
-  t=$SECONDS
-  $other search --batch < "$work/requests" > "$work/other" || true
-  if cmp -s "$work/reference" "$work/other"; then
-    echo "compare_cli: $requests requests ($searched searched), identical: $other ($((SECONDS - t)) s)"
-  else
-    echo "compare_cli: outputs differ: $other" >&2
-    diff <(paste -d '\n' "$work/requests" "$work/reference") <(paste -d '\n' "$work/requests" "$work/other") | head -20 >&2
-    status=1
-  fi
-done
-echo "compare_cli: $((SECONDS - start)) s in all"
+porovnej compare_cli search "$work/requests" "$reference" "$@" || status=1
+echo "compare_cli: $(grep -c '"searched":true' "$work/reference" || true) of the requests searched"
 exit $status

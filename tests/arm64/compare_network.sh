@@ -16,6 +16,8 @@ shift 2
 stock=$(realpath "$(dirname "$0")/../../docs/zasoba.txt")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# shellcheck source=porovnej_davky.sh
+source "$(dirname "$0")/porovnej_davky.sh"
 
 # Grouped by values, so that each group's tables are made once.
 awk -v n="$requests" -v stock="$stock" 'BEGIN {
@@ -39,24 +41,6 @@ awk -v n="$requests" -v stock="$stock" 'BEGIN {
   }
 }' > "$work/requests"
 
-start=$SECONDS
-$reference network --batch < "$work/requests" > "$work/reference" || true
-lines=$(wc -l < "$work/reference")
-if [[ $lines -ne $requests ]]; then
-  echo "compare_network: the reference gave $lines lines for $requests requests" >&2
-  exit 1
-fi
 status=0
-for other in "$@"; do
-  t=$SECONDS
-  $other network --batch < "$work/requests" > "$work/other" || true
-  if cmp -s "$work/reference" "$work/other"; then
-    echo "compare_network: $requests requests, identical: $other ($((SECONDS - t)) s)"
-  else
-    echo "compare_network: outputs differ: $other" >&2
-    diff <(paste -d '\n' "$work/requests" "$work/reference") <(paste -d '\n' "$work/requests" "$work/other") | head -20 >&2
-    status=1
-  fi
-done
-echo "compare_network: $((SECONDS - start)) s in all"
+porovnej compare_network network "$work/requests" "$reference" "$@" || status=1
 exit $status
