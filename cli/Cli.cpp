@@ -22,6 +22,7 @@ std::vector<std::unique_ptr<PrikazCli>> PrikazyCli() {
     prikazy.push_back(PrikazDecode());
     prikazy.push_back(PrikazSeries());
     prikazy.push_back(PrikazNetwork());
+    prikazy.push_back(PrikazDivider());
     return prikazy;
 }
 

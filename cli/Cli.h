@@ -15,6 +15,9 @@ inline constexpr int kChybaHledani = 3;  // it ended in an error (a text too lon
 // network:
 inline constexpr int kSitNalezena = 0;   // the circuits are listed
 inline constexpr int kSitBezHodnot = 1;  // no value is left to combine (range, exclusions, stock)
+// divider (and 1 as network, no value left to combine):
+inline constexpr int kDelicNalezen = 0;   // the dividers are listed
+inline constexpr int kDelicMimoMezi = 3;  // no divider's total lies within the bounds
 // decode, series, --help and --version:
 inline constexpr int kHotovo = 0;  // done
 // every command:

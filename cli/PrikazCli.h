@@ -41,6 +41,7 @@ std::unique_ptr<PrikazCli> PrikazSearch();
 std::unique_ptr<PrikazCli> PrikazDecode();
 std::unique_ptr<PrikazCli> PrikazSeries();
 std::unique_ptr<PrikazCli> PrikazNetwork();
+std::unique_ptr<PrikazCli> PrikazDivider();
 
 // A batch line's parse error as the batch reports it. A request for help
 // inside a batch is no request: the parser reports it as an error whose text

@@ -72,13 +72,6 @@ struct ProvedenaSit {
     Json json;
 };
 
-std::string PopisHodnot(const VolbySite& volby, const VybraneHodnoty& h) {
-    std::string popis = h.rada ? std::string(Popis(*h.rada).nazev) : "stock " + volby.hodnoty.zasoba;
-    popis.append(" from ").append(KodHodnoty(h.od)).append(" to ").append(KodHodnoty(h.po));
-    for (const Hodnota& x : h.vyjmute) popis.append(" without ").append(KodHodnoty(x));
-    return popis;
-}
-
 ProvedenaSit Proved(const VolbySite& volby, ZdrojeHodnot& zdroje) {
     ProvedenaSit p;
     Json& json = p.json;
@@ -91,11 +84,11 @@ ProvedenaSit Proved(const VolbySite& volby, ZdrojeHodnot& zdroje) {
         const SadaHodnot& sada = p.hodnoty.hledani->Sada();
         if (sada.Pocet() == 0) {
             p.kod = kSitBezHodnot;
-            p.chyba = "no value to combine: " + PopisHodnot(volby, p.hodnoty) + " leaves none";
+            p.chyba = "no value to combine: " + PopisHodnot(volby.hodnoty, p.hodnoty) + " leaves none";
         } else if (volby.odporu >= 3 && sada.Pocet() > TabulkaDvojic::kNejviceHodnot) {
             p.kod = kChybaVolani;
             p.chyba = "circuits of 3 or 4 resistors take at most " + std::to_string(TabulkaDvojic::kNejviceHodnot) +
-                      " values, and " + PopisHodnot(volby, p.hodnoty) + " has " + std::to_string(sada.Pocet()) +
+                      " values, and " + PopisHodnot(volby.hodnoty, p.hodnoty) + " has " + std::to_string(sada.Pocet()) +
                       " (narrow them with --min and --max, or use --resistors 2)";
         } else {
             p.v = p.hodnoty.hledani->Najdi(p.pozadovany, volby.odporu, volby.nejlepsich);
@@ -140,19 +133,10 @@ ProvedenaSit Proved(const VolbySite& volby, ZdrojeHodnot& zdroje) {
     return p;
 }
 
-std::string Doleva(std::string_view text, std::size_t sirka) {
-    std::string s(text);
-    const std::size_t mame = Sirka(text);
-    if (mame < sirka) s.append(sirka - mame, ' ');
-    return s;
-}
-
-std::string Odporu(int n) { return std::to_string(n) + (n == 1 ? " resistor" : " resistors"); }
-
 void VypisText(const ProvedenaSit& p, const VolbySite& volby, std::ostream& out) {
     const SadaHodnot& sada = p.hodnoty.hledani->Sada();
     out << volby.pozadavek << " = " << TextCelku(p.g, volby.ascii ? "ohm" : "\u03A9") << "; "
-        << PopisHodnot(volby, p.hodnoty) << " (" << sada.Pocet() << (sada.Pocet() == 1 ? " value" : " values")
+        << PopisHodnot(volby.hodnoty, p.hodnoty) << " (" << sada.Pocet() << (sada.Pocet() == 1 ? " value" : " values")
         << "), up to " << Odporu(volby.odporu) << '\n';
 
     struct Radek {

@@ -41,6 +41,15 @@ void PridejVolbyHodnot(CLI::App& app, VolbyHodnot& volby) {
     app.add_option("--exclude", volby.vyjmout, "leave this value out (may be repeated)");
 }
 
+std::string PopisHodnot(const VolbyHodnot& volby, const VybraneHodnoty& h) {
+    std::string popis = h.rada ? std::string(Popis(*h.rada).nazev) : "stock " + volby.zasoba;
+    popis.append(" from ").append(KodHodnoty(h.od)).append(" to ").append(KodHodnoty(h.po));
+    for (const Hodnota& x : h.vyjmute) popis.append(" without ").append(KodHodnoty(x));
+    return popis;
+}
+
+std::string Odporu(int n) { return std::to_string(n) + (n == 1 ? " resistor" : " resistors"); }
+
 Hodnota CtiHodnotuVolby(std::string_view text, std::string_view co) {
     const PrectenaHodnota h = CtiHodnotu(text);
     if (!h.hodnota) throw ChybaHodnot(std::string(co) + ": " + h.chyba);

@@ -47,6 +47,12 @@ struct VybraneHodnoty {
     std::vector<std::string> varovani;  // e.g. an excluded value that is not among them
 };
 
+// The values in words: "E24 from 1R to 10M without 4k7", "stock FILE from ...".
+std::string PopisHodnot(const VolbyHodnot& volby, const VybraneHodnoty& h);
+
+// "1 resistor", "3 resistors".
+std::string Odporu(int n);
+
 // The searches made so far: each stock file is read once and each choice of
 // values gets one search (whose table of groups is then made once).
 class ZdrojeHodnot {

@@ -22,6 +22,13 @@ std::string Zarovnej(std::string_view text, std::size_t sirka) {
     return std::string(mame < sirka ? sirka - mame : 0, ' ').append(text);
 }
 
+std::string Doleva(std::string_view text, std::size_t sirka) {
+    std::string s(text);
+    const std::size_t mame = Sirka(text);
+    if (mame < sirka) s.append(sirka - mame, ' ');
+    return s;
+}
+
 std::string ProTerminal(std::string_view text) {
     std::string vystup(text);
     std::replace(vystup.begin(), vystup.end(), '\r', '\n');

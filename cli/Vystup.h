@@ -23,6 +23,8 @@ std::size_t Sirka(std::string_view text);
 
 // The text right-aligned in a column of `sirka` characters.
 std::string Zarovnej(std::string_view text, std::size_t sirka);
+// The text left-aligned in a column of `sirka` characters.
+std::string Doleva(std::string_view text, std::size_t sirka);
 
 // A message box's text on a terminal: its carriage returns as line breaks.
 std::string ProTerminal(std::string_view text);

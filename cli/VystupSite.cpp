@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 namespace trivalo::cli {
 
@@ -31,15 +32,37 @@ Json ProuzkyJson(const std::optional<ProuzkyHodnoty>& p) {
     return Json{{p->triCislice ? "five" : "four", BarvyJson(p->barvy)}};
 }
 
+namespace {
+
+// A network's values in the formula's order (ohms, exact decimal strings) and
+// their colour codes.
+std::pair<Json, Json> HodnotyAProuzky(const Sit& sit, const SadaHodnot& sada, std::optional<RadaE> rada) {
+    Json hodnoty = Json::array();
+    Json prouzky = Json::array();
+    for (int k = 0; k < sit.Pocet(); ++k) {
+        const Hodnota& h = sada.hodnoty.at(sit.clen[static_cast<std::size_t>(k)]);
+        hodnoty.push_back(DesetinnyZapis(h));
+        prouzky.push_back(ProuzkyJson(ProuzkyOdporu(h, rada)));
+    }
+    return {std::move(hodnoty), std::move(prouzky)};
+}
+
+}  // namespace
+
+Json VetevJson(const Sit& sit, const SadaHodnot& sada, const mpq_class& celek, std::optional<RadaE> rada,
+               bool prouzky) {
+    auto [hodnoty, prouzkyJson] = HodnotyAProuzky(sit, sada, rada);
+    Json json = {
+        {"formula", Vzorec(sit, sada)}, {"resistors", sit.Pocet()},   {"shape", TvarJson(sit, sada)},
+        {"values", std::move(hodnoty)}, {"total", ZlomekText(celek)}, {"total_decimal", PriblizneCislo(celek)},
+    };
+    if (prouzky) json["bands"] = std::move(prouzkyJson);
+    return json;
+}
+
 Json SitJson(const NalezenaSit& n, const SadaHodnot& sada, const mpq_class& g, std::optional<RadaE> rada,
              bool prouzky) {
-    Json hodnoty = Json::array();
-    Json prouzkyJson = Json::array();
-    for (int k = 0; k < n.Pocet(); ++k) {
-        const Hodnota& h = sada.hodnoty.at(n.sit.clen[static_cast<std::size_t>(k)]);
-        hodnoty.push_back(DesetinnyZapis(h));
-        prouzkyJson.push_back(ProuzkyJson(ProuzkyOdporu(h, rada)));
-    }
+    auto [hodnoty, prouzkyJson] = HodnotyAProuzky(n.sit, sada, rada);
     Json json = {
         {"formula", Vzorec(n.sit, sada)},
         {"resistors", n.Pocet()},

@@ -22,6 +22,12 @@ namespace trivalo::cli {
 // decimal string, a group {"series": [...]} or {"parallel": [...]}.
 Json TvarJson(const Sit& sit, const SadaHodnot& sada);
 
+// A network without a request, such as a divider's leg: "formula" (with
+// "‖"), "resistors", "shape", "values" (in the formula's order, ohms as exact
+// decimal strings), "total" (an exact fraction "p/q" or a whole number),
+// "total_decimal" (a number, rounded), and with `prouzky` "bands".
+Json VetevJson(const Sit& sit, const SadaHodnot& sada, const mpq_class& celek, std::optional<RadaE> rada, bool prouzky);
+
 // A network: "formula" (with "‖"), "resistors", "shape", "values" (in the
 // formula's order, ohms as exact decimal strings), "total" and "deviation"
 // (exact fractions "p/q" or whole numbers, the deviation T − G in ohms),

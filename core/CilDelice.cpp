@@ -151,4 +151,9 @@ ElektrickeHodnoty VeZpetneVazbe(const NalezenyDelic& d, const mpq_class& referen
     return e;
 }
 
+std::string TextNapeti(const mpq_class& volty) {
+    const std::string text = ZaokrouhliSeZnamenkem(volty, 3);
+    return (text == "0" ? "0.000" : text.front() == '+' ? text.substr(1) : text) + " V";
+}
+
 }  // namespace trivalo

@@ -8,6 +8,7 @@
 
 #include <gmpxx.h>
 
+#include <string>
 #include <string_view>
 
 namespace trivalo {
@@ -66,5 +67,8 @@ ElektrickeHodnoty NaVstupu(const NalezenyDelic& d, const mpq_class& vstup);
 // In a regulator that holds the output at Vref: Vout = Vref / k',
 // I = Vref / Rbottom.
 ElektrickeHodnoty VeZpetneVazbe(const NalezenyDelic& d, const mpq_class& reference);
+
+// A voltage to the millivolt: "3.300 V", "12.050 V".
+std::string TextNapeti(const mpq_class& volty);
 
 }  // namespace trivalo

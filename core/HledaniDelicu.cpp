@@ -152,6 +152,7 @@ public:
         std::sort(kandidati.begin(), kandidati.end(),
                   [](const Kandidat& a, const Kandidat& b) { return a.odchylka < b.odchylka; });
         std::vector<Presny> nejlepsi;  // in order
+        for (const Delic& d : nuly_) nejlepsi.push_back(Vyhodnot({0, 0, d}));
         for (const Kandidat& k : kandidati) {
             // The candidates come by double deviation: once one lies beyond
             // the K-th by more than both margins (k' is below 1), so do the rest.
@@ -194,9 +195,20 @@ private:
     void Zvaz(const Vetve& horni, std::size_t kHorni, const Vetve& dolni, std::size_t kDolni, double t, double b,
               double r) {
         const Delic d{horni.SitNa(kHorni), dolni.SitNa(kDolni)};
+        const double odchylka = std::fabs(r - k_);
+        const bool moznaPresny = odchylka <= kOkraj * (r + k_);
+        // Once K dividers hit the ratio exactly, only an exact one that
+        // ranks before one of them can enter.
+        if (moznaPresny && nuly_.size() == nejlepsich_ && !PredBezOdchylky(d, nuly_.back())) return;
         if (omezene_ && !StaciKusyDelice(d, sada_)) return;
         if (!VMezich(d, t + b)) return;
-        const double odchylka = std::fabs(r - k_);
+        if (moznaPresny && JePresny(d)) {
+            nuly_.insert(std::upper_bound(nuly_.begin(), nuly_.end(), d, PredBezOdchylky), d);
+            if (nuly_.size() > nejlepsich_) nuly_.pop_back();
+            if (nuly_.size() == nejlepsich_) mez_ = 0;  // only exact hits can enter now
+            return;
+        }
+        if (nuly_.size() == nejlepsich_) return;
         kandidati_.push_back({odchylka - kOkraj * (r + k_), odchylka, d});
         if (nejlepsi_.size() < nejlepsich_) {
             nejlepsi_.push_back(odchylka);
@@ -206,7 +218,7 @@ private:
             nejlepsi_.back() = odchylka;
             std::push_heap(nejlepsi_.begin(), nejlepsi_.end());
         }
-        if (nejlepsi_.size() == nejlepsich_) {
+        if (nejlepsi_.size() == nejlepsich_ && nuly_.size() < nejlepsich_) {
             // The exact deviations of the K lie within the margin of their doubles.
             const double d0 = nejlepsi_.front();
             mez_ = d0 + 2 * kOkraj * (2 * k_ + d0);
@@ -224,6 +236,23 @@ private:
         x_ = tc_ * bj_ + bc_ * tj_;
         y_ = tj_ * bj_;
         return cmp(x_ * odJ_, odC_ * y_) >= 0 && cmp(x_ * poJ_, poC_ * y_) <= 0;
+    }
+
+    // Equal exact deviations: fewer resistors, then the top leg, then the
+    // bottom leg (the sign is the same).
+    static bool PredBezOdchylky(const Delic& a, const Delic& b) {
+        if (a.Pocet() != b.Pocet()) return a.Pocet() < b.Pocet();
+        if (a.horni != b.horni) return a.horni < b.horni;
+        return a.dolni < b.dolni;
+    }
+
+    // Whether the divider's ratio is exactly k: B kj = kc (T + B).
+    bool JePresny(const Delic& d) {
+        PresnyCelek(d.horni, sada_, tc_, tj_);
+        PresnyCelek(d.dolni, sada_, bc_, bj_);
+        x_ = bc_ * tj_;
+        y_ = tc_ * bj_ + x_;
+        return x_ * kj_ == kc_ * y_;
     }
 
     Presny Vyhodnot(const Kandidat& k) {
@@ -261,6 +290,7 @@ private:
     mpz_class kc_, kj_, odC_, odJ_, poC_, poJ_;
     std::vector<double> nejlepsi_;  // a heap of the K best double deviations, the largest on top
     std::vector<Kandidat> kandidati_;
+    std::vector<Delic> nuly_;  // the best K of ratio exactly k, in order
     double mez_ = kNekonecno;
     mpz_class tc_, tj_, bc_, bj_, x_, y_;
 };

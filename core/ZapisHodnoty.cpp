@@ -2,6 +2,7 @@
 #include "ZapisHodnoty.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <system_error>
 
@@ -282,12 +283,10 @@ std::string ZaokrouhliSeZnamenkem(const mpq_class& x, int desetinnych) {
     return text;
 }
 
-std::string TextCelku(const mpq_class& ohmu, std::string_view jednotka) {
-    const PlatneCislice c = ZaokrouhliPlatne(ohmu, 6);
-    const auto [exponent, predpona] = c.rad >= 9   ? std::pair{9, "G"}
-                                      : c.rad >= 6 ? std::pair{6, "M"}
-                                      : c.rad >= 3 ? std::pair{3, "k"}
-                                                   : std::pair{0, ""};
+namespace {
+
+// The rounded digits with the decimal point placed for x / 10^exponent.
+std::string SDesetinnouTeckou(const PlatneCislice& c, int exponent) {
     const int celych = c.rad - exponent + 1;
     std::string text;
     if (celych <= 0)
@@ -297,7 +296,37 @@ std::string TextCelku(const mpq_class& ohmu, std::string_view jednotka) {
     else
         text = c.cislice.substr(0, static_cast<std::size_t>(celych)) + "." +
                c.cislice.substr(static_cast<std::size_t>(celych));
-    return (c.zaporne ? "-" : "") + text + " " + predpona + std::string(jednotka);
+    return (c.zaporne ? "-" : "") + text;
+}
+
+}  // namespace
+
+std::string TextCelku(const mpq_class& ohmu, std::string_view jednotka) {
+    const PlatneCislice c = ZaokrouhliPlatne(ohmu, 6);
+    const auto [exponent, predpona] = c.rad >= 9   ? std::pair{9, "G"}
+                                      : c.rad >= 6 ? std::pair{6, "M"}
+                                      : c.rad >= 3 ? std::pair{3, "k"}
+                                                   : std::pair{0, ""};
+    return SDesetinnouTeckou(c, exponent) + " " + predpona + std::string(jednotka);
+}
+
+std::string TextVeliciny(const mpq_class& x, int platnych, std::string_view jednotka) {
+    const PlatneCislice c = ZaokrouhliPlatne(x, platnych);
+    static constexpr std::array<std::pair<int, std::string_view>, 7> kPredpony{
+        {{9, "G"}, {6, "M"}, {3, "k"}, {0, ""}, {-3, "m"}, {-6, "\u00B5"}, {-9, "n"}}};
+    auto [exponent, predpona] = kPredpony.back();
+    if (sgn(x) == 0) exponent = 0, predpona = "";
+    for (const auto& [e, p] : kPredpony)
+        if (sgn(x) != 0 && c.rad >= e) {
+            exponent = e;
+            predpona = p;
+            break;
+        }
+    return SDesetinnouTeckou(c, exponent) + " " + std::string(predpona) + std::string(jednotka);
+}
+
+std::string TextPlatnych(const mpq_class& x, int platnych) {
+    return SDesetinnouTeckou(ZaokrouhliPlatne(x, platnych), 0);
 }
 
 double PriblizneCislo(const mpq_class& x) {

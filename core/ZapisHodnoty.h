@@ -90,6 +90,15 @@ std::string ZaokrouhliSeZnamenkem(const mpq_class& x, int desetinnych);
 // "Ω".
 std::string TextCelku(const mpq_class& ohmu, std::string_view jednotka = "Ω");
 
+// A quantity with `platnych` significant digits and the SI prefix (n, µ, m,
+// none, k, M, G) that leaves one to three digits before the point:
+// "331.4 µA", "3.300 V", "1.250 mW"; zero is "0.000 V".
+std::string TextVeliciny(const mpq_class& x, int platnych, std::string_view jednotka);
+
+// The fraction with `platnych` significant digits as a plain decimal:
+// "0.2750000", "0.0004700000".
+std::string TextPlatnych(const mpq_class& x, int platnych);
+
 // The double nearest to the value rounded to 17 significant digits (the same
 // on every platform).
 double PriblizneCislo(const mpq_class& x);

@@ -20,25 +20,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 using test::Beh;
+using test::SouborZasoby;
 using test::Spust;
-
-// A stock file that lives as long as the test.
-class SouborZasoby {
-public:
-    explicit SouborZasoby(const std::string& text) {
-        char sablona[] = "/tmp/trivalo-zasoba-XXXXXX";
-        const int fd = mkstemp(sablona);
-        EXPECT_GE(fd, 0);
-        close(fd);
-        cesta_ = sablona;
-        std::ofstream(cesta_) << text;
-    }
-    ~SouborZasoby() { std::remove(cesta_.c_str()); }
-    const std::string& Cesta() const { return cesta_; }
-
-private:
-    std::string cesta_;
-};
 
 const char* kSuplik =
     "# the drawer\n"
