@@ -48,7 +48,8 @@ std::string ChybaRadkuDavky(const CLI::ParseError& chyba) {
 int SpustCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
     CLI::App app{
         "Trivalo: resistor combinations from the series E6 to E96, exact series-parallel circuits of up to "
-        "four resistors from E3 to E192 or a stock, colour-band decoding and the preferred-value series.",
+        "four resistors and voltage dividers from E3 to E192 or a stock, colour-band decoding and the "
+        "preferred-value series.",
         "trivalo-cli"};
     app.set_version_flag("--version", TRIVALO_VERZE);
     app.require_subcommand(1);

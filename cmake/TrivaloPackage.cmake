@@ -33,7 +33,9 @@ The user interface is in Czech. The package holds the window program
 trivalo and its command-line companion trivalo-cli, which runs the same
 search, decoding and series as text or JSON, and also finds, exactly,
 the series-parallel circuits of up to four resistors from a series E3
-to E192 or from the user's own stock that come closest to a value.]=])
+to E192 or from the user's own stock that come closest to a value, and
+the voltage dividers (one or two resistors a leg) closest to a ratio,
+such as a regulator's feedback pair.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
