@@ -7,6 +7,7 @@
 // gives the number of networks it would have to go through.
 #include "HledaniSiti.h"
 #include "ReferencniSite.h"
+#include "SadyBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,36 +39,8 @@ const std::vector<Hodnota>& Pozadavky() {
     return pozadavky;
 }
 
-// 300 values of two or three digits from 1 ohm to 10 megohms, a third of them
-// with one to three pieces.
-SadaHodnot Zasoba300() {
-    std::mt19937_64 nahoda(300);
-    std::vector<PolozkaZasoby> zasoba;
-    for (const Hodnota& h : HodnotyRady(RadaE::E192, Hodnota::Z(1, 0), Hodnota::Z(1, 7)))
-        zasoba.push_back({h, kNeomezene});
-    std::shuffle(zasoba.begin(), zasoba.end(), nahoda);
-    zasoba.resize(300);
-    for (std::size_t i = 0; i < zasoba.size(); i += 3) zasoba[i].pocet = static_cast<long>(1 + i % 3);
-    std::sort(zasoba.begin(), zasoba.end(),
-              [](const PolozkaZasoby& a, const PolozkaZasoby& b) { return a.hodnota < b.hodnota; });
-    return VytvorSadu(zasoba);
-}
-
-// 0 E24, 1 E96, 2 E192, 3 the stock, 4 E3, 5 E12.
-SadaHodnot Sada(int k) {
-    switch (k) {
-        case 3: return Zasoba300();
-        default: {
-            const RadaE rady[] = {RadaE::E24, RadaE::E96, RadaE::E192, RadaE::E24, RadaE::E3, RadaE::E12};
-            return SadaRady(rady[k], Hodnota::Z(1, 0), Hodnota::Z(1, 7), {});
-        }
-    }
-}
-
-std::string Nazev(int k) {
-    const char* nazvy[] = {"E24", "E96", "E192", "stock 300", "E3", "E12"};
-    return nazvy[k];
-}
+using bench::Nazev;
+using bench::Sada;
 
 void Popis(benchmark::State& state, const SadaHodnot& sada, int odporu) {
     char pocet[32];
