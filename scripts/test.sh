@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the sources' layout, builds Trivalo and runs all its tests: the
-# normal build (the windows both offscreen and in a virtual X server), then
-# everything again under AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer, and the engine and the command line once more
-# built by clang; the fuzz targets, each for a short time from its corpus;
-# then the engine, the command line and their tests with the working
-# precision in software, on x86-64 and cross-built for arm64 (run
-# under qemu-user), and random search and network requests through all
-# three command lines, whose outputs must be identical byte for byte; and the benchmarks
-# built without the tests. Any compiler warning stops it; the Debian package
-# is built and checked with lintian. Each build is a preset of
-# CMakePresets.json, in the folder build-<preset> (the normal one in build/).
+# Checks the sources' layout, builds Trivalo and runs all its tests in four
+# builds, each a preset of CMakePresets.json in the folder build-<preset>
+# (the normal one in build/):
+# - release: GCC, the x87 working precision, the windows (offscreen and in a
+#   virtual X server), the benchmarks and the Debian package, checked with
+#   lintian;
+# - asan: everything again under AddressSanitizer, LeakSanitizer and
+#   UndefinedBehaviorSanitizer (the windows' monkey among them);
+# - fuzz: clang with libFuzzer and the sanitizers: the engine's and the
+#   command line's tests, and each fuzz target for a short time from its
+#   corpus;
+# - arm64: cross-built, the working precision in software, run under
+#   qemu-user;
+# then random search and network requests go through the GCC, the clang and
+# the arm64 command lines, whose outputs must be identical byte for byte.
+# Any compiler warning stops it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64 \
@@ -29,18 +33,12 @@ sestav_a_testuj() {
 
 sestav_a_testuj release -DTRIVALO_WERROR=ON
 sestav_a_testuj asan
-sestav_a_testuj clang     # a second compiler for the engine and the command line
-# Every input fuzzed: the fuzz targets (tests/fuzz), built by clang with
-# libFuzzer and the sanitizers, each run from its corpus for a fixed short
-# time; any finding fails. (scripts/fuzz.sh runs one for longer.)
+# Every input fuzzed: the fuzz targets (tests/fuzz), each run from its corpus
+# for a fixed short time; any finding fails. (scripts/fuzz.sh runs one for
+# longer.) The same tree is the second compiler.
 sestav_a_testuj fuzz
-sestav_a_testuj portable  # the working precision in software, on x86-64
-sestav_a_testuj arm64     # and on arm64
-tests/arm64/compare_cli.sh 500 build/bin/trivalo-cli build-portable/bin/trivalo-cli \
+sestav_a_testuj arm64
+tests/arm64/compare_cli.sh 500 build/bin/trivalo-cli build-fuzz/bin/trivalo-cli \
   "qemu-aarch64 -L /usr/aarch64-linux-gnu build-arm64/bin/trivalo-cli"
-tests/arm64/compare_network.sh 160 build/bin/trivalo-cli build-portable/bin/trivalo-cli \
+tests/arm64/compare_network.sh 160 build/bin/trivalo-cli build-fuzz/bin/trivalo-cli \
   "qemu-aarch64 -L /usr/aarch64-linux-gnu build-arm64/bin/trivalo-cli"
-
-# The benchmarks build without the tests (the tests' builds above have none).
-cmake --preset bench >/dev/null
-cmake --build --preset bench
