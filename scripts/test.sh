@@ -13,7 +13,7 @@
 #   corpus;
 # - arm64: cross-built, the working precision in software, run under
 #   qemu-user;
-# then random search and network requests go through the GCC, the clang and
+# then random search, network and divider requests go through the GCC, the clang and
 # the arm64 command lines, whose outputs must be identical byte for byte.
 # Any compiler warning stops it.
 set -euo pipefail

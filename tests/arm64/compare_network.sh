@@ -6,7 +6,10 @@
 # from exact fractions, so the x87 build, the builds with the working
 # precision in software and arm64 under qemu-user must agree. Every series
 # (up to four resistors from E3 to E24, three above), ranges, exclusions,
-# colour codes, the example stock, and texts the command refuses.
+# colour codes, the example stock, and texts the command refuses; then as
+# many divider requests (divider --batch): ratios, voltages and a
+# regulator's feedback, one or two resistors a leg, bounds and current
+# limits, the example stock.
 # Usage: compare_network.sh REQUESTS REFERENCE_CLI OTHER_CLI... (an OTHER_CLI
 # may be a quoted command such as "qemu-aarch64 -L /usr/aarch64-linux-gnu build-arm64/bin/trivalo-cli").
 set -euo pipefail
@@ -43,4 +46,25 @@ awk -v n="$requests" -v stock="$stock" 'BEGIN {
 
 status=0
 porovnej compare_network network "$work/requests" "$reference" "$@" || status=1
+
+awk -v n="$requests" -v stock="$stock" 'BEGIN {
+  srand(20261218)
+  split("E3 E6 E12 E24 E48 E96 E192 stock", values, " ")
+  for (i = 0; i < n; i++) {
+    v = values[1 + int(i * 8 / n)]
+    if (i % 3 == 0) line = sprintf("--ratio %.*f", 1 + int(8 * rand()), rand())
+    else if (i % 3 == 1) line = sprintf("--vin %d --vout %.2f", 2 + int(46 * rand()), 0.5 + 12 * rand())
+    else line = sprintf("--vref %.3f --vout %.2f", 0.5 + rand(), 1 + 12 * rand())
+    if (i % 5 == 1) gsub(/\./, ",", line)
+    line = line (v == "stock" ? " --stock " stock : " --series " v)
+    if (v != "E192" || rand() < 0.3) line = line " --leg-resistors " (1 + int(2 * rand()))
+    else line = line " --leg-resistors 1"
+    if (rand() < 0.5) line = line " --top " (1 + int(12 * rand()))
+    if (rand() < 0.2) line = line " --bands"
+    if (i % 7 == 2) line = line " --total-min 10k --total-max 47k"
+    if (i % 11 == 4 && line ~ /--vin/) line = line " --current-max 0.002"
+    print line
+  }
+}' > "$work/dividers"
+porovnej compare_divider divider "$work/dividers" "$reference" "$@" || status=1
 exit $status
