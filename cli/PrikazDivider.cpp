@@ -9,6 +9,8 @@
 #include "VolbyHodnot.h"
 #include "VystupSite.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <array>
 #include <istream>
@@ -55,11 +57,8 @@ void PridejVolbyDelice(CLI::App& app, VolbyDelice& volby) {
     app.add_option("--top", volby.nejlepsich, "list the K best distinct dividers (1 to 100)")
         ->check(CLI::Range(1, kNejviceNejlepsich))
         ->capture_default_str();
-    app.add_flag("--bands", volby.prouzky,
-                 "the colour code of each resistor: five bands (three digits) from E48 up and for stock values "
-                 "of three digits, four (two digits) below; the series' tolerance band, none for a stock");
-    app.add_flag("--ascii", volby.ascii, "write \"||\" for parallel, \"ohm\" for the ohm sign and \"u\" for micro");
-    app.add_flag("--json", volby.json, "print one JSON object");
+    PridejVolbyVypisu(app, volby.prouzky, volby.ascii, volby.json,
+                      "write \"||\" for parallel, \"ohm\" for the ohm sign and \"u\" for micro");
 }
 
 constexpr std::string_view kKlice =
@@ -271,15 +270,7 @@ ProvedenyDelic Proved(const VolbyDelice& volby, ZdrojeHodnot& zdroje) {
     json["vin"] = NeboNull(p.rezim == Rezim::Delic, p.vstup);
     json["vout"] = NeboNull(p.rezim != Rezim::Pomer, p.vystup);
     json["vref"] = NeboNull(p.rezim == Rezim::ZpetnaVazba, p.reference);
-    if (p.hodnoty.rada)
-        json["series"] = Popis(*p.hodnoty.rada).nazev;
-    else
-        json["stock"] = volby.hodnoty.zasoba;
-    json["min"] = DesetinnyZapis(p.hodnoty.od);
-    json["max"] = DesetinnyZapis(p.hodnoty.po);
-    json["excluded"] = Json::array();
-    for (const Hodnota& h : p.hodnoty.vyjmute) json["excluded"].push_back(DesetinnyZapis(h));
-    json["value_count"] = p.hodnoty.hledani->Sada().Pocet();
+    HodnotyJson(json, volby.hodnoty, p.hodnoty);
     json["leg_resistors"] = volby.veVetvi;
     json["total_min"] = ZlomekText(p.zadani.celkemOd);
     json["total_max"] = ZlomekText(p.zadani.celkemDo);
@@ -418,42 +409,27 @@ int Divider::Spust(std::istream& in, std::ostream& out, std::ostream& err) {
         CLI::App radek{"one request of a batch", "divider"};
         VolbyDelice volbyRadku;
         PridejVolbyDelice(radek, volbyRadku);
-        return Davka(in, out, [&](const std::string& text, Json& json) {
-            volbyRadku = volby_;
-            try {
-                radek.parse(text, false);
-                if (std::any_of(kVolbyCile.begin(), kVolbyCile.end(),
-                                [&](const char* v) { return radek.count(v) > 0; })) {
-                    VolbyDelice zRadku = volbyRadku;
-                    volbyRadku.pomer = radek.count("--ratio") ? zRadku.pomer : "";
-                    volbyRadku.vstup = radek.count("--vin") ? zRadku.vstup : "";
-                    volbyRadku.vystup = radek.count("--vout") ? zRadku.vystup : "";
-                    volbyRadku.reference = radek.count("--vref") ? zRadku.reference : "";
-                }
-                // A line's series takes the place of a stock given for the batch.
-                if (radek.count("--series") > 0 && radek.count("--stock") == 0) volbyRadku.hodnoty.zasoba.clear();
-            } catch (const CLI::ParseError& e) {
-                json = {{"line", text}, {"error", ChybaRadkuDavky(e)}};
-                return kChybaVolani;
-            }
-            ProvedenyDelic p = Proved(volbyRadku, zdroje_);
-            json = {{"line", text}};
-            json.update(p.json);
-            return p.kod;
-        });
+        return DavkaObvodu(
+            in, out, radek, volbyRadku.hodnoty, [&] { volbyRadku = volby_; },
+            [&] {
+                // A line that gives a target replaces the batch's whole target.
+                if (std::none_of(kVolbyCile.begin(), kVolbyCile.end(),
+                                 [&](const char* v) { return radek.count(v) > 0; }))
+                    return;
+                if (radek.count("--ratio") == 0) volbyRadku.pomer.clear();
+                if (radek.count("--vin") == 0) volbyRadku.vstup.clear();
+                if (radek.count("--vout") == 0) volbyRadku.vystup.clear();
+                if (radek.count("--vref") == 0) volbyRadku.reference.clear();
+            },
+            [&](Json& json) {
+                ProvedenyDelic p = Proved(volbyRadku, zdroje_);
+                json = std::move(p.json);
+                return p.kod;
+            });
     }
     const ProvedenyDelic p = Proved(volby_, zdroje_);
-    if (volby_.json) {
-        out << Zapis(p.json) << '\n';
-        return p.kod;
-    }
-    for (const std::string& v : p.varovani) err << "warning: " << v << '\n';
-    if (!p.chyba.empty()) {
-        err << "divider: " << p.chyba << '\n';
-        return p.kod;
-    }
-    VypisText(p, volby_, out);
-    return p.kod;
+    return DokonciObvod("divider", volby_.json, p.json, p.varovani, p.chyba, p.kod, out, err,
+                        [&] { VypisText(p, volby_, out); });
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "VolbyHodnot.h"
 #include "VystupSite.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <istream>
 #include <ostream>
@@ -36,11 +38,8 @@ void PridejVolbySite(CLI::App& app, VolbySite& volby) {
     app.add_option("--top", volby.nejlepsich, "list the K best distinct circuits (1 to 100)")
         ->check(CLI::Range(1, kNejviceNejlepsich))
         ->capture_default_str();
-    app.add_flag("--bands", volby.prouzky,
-                 "the colour code of each resistor: five bands (three digits) from E48 up and for stock values "
-                 "of three digits, four (two digits) below; the series' tolerance band, none for a stock");
-    app.add_flag("--ascii", volby.ascii, "write \"||\" for parallel and \"ohm\" for the ohm sign");
-    app.add_flag("--json", volby.json, "print one JSON object");
+    PridejVolbyVypisu(app, volby.prouzky, volby.ascii, volby.json,
+                      "write \"||\" for parallel and \"ohm\" for the ohm sign");
 }
 
 constexpr std::string_view kKlice =
@@ -105,16 +104,8 @@ ProvedenaSit Proved(const VolbySite& volby, ZdrojeHodnot& zdroje) {
         return p;
     }
     json["target"] = DesetinnyZapis(p.pozadovany);
-    if (p.hodnoty.rada)
-        json["series"] = Popis(*p.hodnoty.rada).nazev;
-    else
-        json["stock"] = volby.hodnoty.zasoba;
-    json["min"] = DesetinnyZapis(p.hodnoty.od);
-    json["max"] = DesetinnyZapis(p.hodnoty.po);
-    json["excluded"] = Json::array();
-    for (const Hodnota& h : p.hodnoty.vyjmute) json["excluded"].push_back(DesetinnyZapis(h));
+    HodnotyJson(json, volby.hodnoty, p.hodnoty);
     const SadaHodnot& sada = p.hodnoty.hledani->Sada();
-    json["value_count"] = sada.Pocet();
     json["resistors"] = volby.odporu;
     json["top"] = volby.nejlepsich;
     json["warnings"] = p.varovani;
@@ -225,39 +216,24 @@ int Network::Spust(std::istream& in, std::ostream& out, std::ostream& err) {
         CLI::App radek{"one request of a batch", "network"};
         VolbySite volbyRadku;
         PridejVolbySite(radek, volbyRadku);
-        return Davka(in, out, [&](const std::string& text, Json& json) {
-            volbyRadku = volby_;
-            try {
-                radek.parse(text, false);
+        return DavkaObvodu(
+            in, out, radek, volbyRadku.hodnoty, [&] { volbyRadku = volby_; },
+            [&] {
                 if (radek.count("REQUEST") == 0) throw CLI::RequiredError("REQUEST");
-                // A line's series takes the place of a stock given for the batch.
-                if (radek.count("--series") > 0 && radek.count("--stock") == 0) volbyRadku.hodnoty.zasoba.clear();
-            } catch (const CLI::ParseError& e) {
-                json = {{"line", text}, {"error", ChybaRadkuDavky(e)}};
-                return kChybaVolani;
-            }
-            ProvedenaSit p = Proved(volbyRadku, zdroje_);
-            json = {{"line", text}};
-            json.update(p.json);
-            return p.kod;
-        });
+            },
+            [&](Json& json) {
+                ProvedenaSit p = Proved(volbyRadku, zdroje_);
+                json = std::move(p.json);
+                return p.kod;
+            });
     }
     if (!sPozadavkem) {
         err << "network: REQUEST is required\n";
         return kChybaVolani;
     }
     const ProvedenaSit p = Proved(volby_, zdroje_);
-    if (volby_.json) {
-        out << Zapis(p.json) << '\n';
-        return p.kod;
-    }
-    for (const std::string& v : p.varovani) err << "warning: " << v << '\n';
-    if (!p.chyba.empty()) {
-        err << "network: " << p.chyba << '\n';
-        return p.kod;
-    }
-    VypisText(p, volby_, out);
-    return p.kod;
+    return DokonciObvod("network", volby_.json, p.json, p.varovani, p.chyba, p.kod, out, err,
+                        [&] { VypisText(p, volby_, out); });
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VolbyHodnot.h"
 
+#include "Cli.h"
+#include "PrikazCli.h"
+#include "VystupSite.h"
 #include "ZapisHodnoty.h"
+
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,7 +17,7 @@ namespace trivalo::cli {
 
 namespace {
 
-std::vector<std::string> NazvyRad() {
+std::vector<std::string> NazvyRadE() {
     std::vector<std::string> nazvy;
     for (const PopisRadyE& p : VsechnyRadyE()) nazvy.emplace_back(p.nazev);
     return nazvy;
@@ -22,12 +27,42 @@ std::string Kod(const Hodnota& h) { return KodHodnoty(h); }
 
 }  // namespace
 
+void PridejVolbyVypisu(CLI::App& app, bool& prouzky, bool& ascii, bool& json, const std::string& textAscii) {
+    app.add_flag("--bands", prouzky,
+                 "the colour code of each resistor: five bands (three digits) from E48 up and for stock values "
+                 "of three digits, four (two digits) below; the series' tolerance band, none for a stock");
+    app.add_flag("--ascii", ascii, textAscii);
+    app.add_flag("--json", json, "print one JSON object");
+}
+
+int DavkaObvodu(std::istream& in, std::ostream& out, CLI::App& radek, VolbyHodnot& hodnoty,
+                const std::function<void()>& priprav, const std::function<void()>& poRozboru,
+                const std::function<int(Json&)>& proved) {
+    return Davka(in, out, [&](const std::string& text, Json& json) {
+        priprav();
+        try {
+            radek.parse(text, false);
+            poRozboru();
+            // A line's series takes the place of a stock given for the batch.
+            if (radek.count("--series") > 0 && radek.count("--stock") == 0) hodnoty.zasoba.clear();
+        } catch (const CLI::ParseError& e) {
+            json = {{"line", text}, {"error", ChybaRadkuDavky(e)}};
+            return kChybaVolani;
+        }
+        Json objekt;
+        const int kod = proved(objekt);
+        json = {{"line", text}};
+        json.update(objekt);
+        return kod;
+    });
+}
+
 std::string NapovedaHodnot() { return "a resistance as engineers write it: " + std::string(PrijimaneZapisy()); }
 
 void PridejVolbyHodnot(CLI::App& app, VolbyHodnot& volby) {
     CLI::Option* rada =
         app.add_option("--series", volby.rada, "the series whose values to combine: E3, E6, E12, E24, E48, E96 or E192")
-            ->transform(CLI::IsMember(NazvyRad(), CLI::ignore_case))
+            ->transform(CLI::IsMember(NazvyRadE(), CLI::ignore_case))
             ->capture_default_str();
     app.add_option("--stock", volby.zasoba,
                    "combine the values of this stock file instead of a series: one value a line, optionally "

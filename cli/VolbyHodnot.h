@@ -6,15 +6,20 @@
 
 #include "HledaniSiti.h"
 #include "HodnotyRad.h"
+#include "Vystup.h"
 #include "Zasoba.h"
 
-#include <CLI/CLI.hpp>
-
+#include <functional>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace CLI {
+class App;
+}  // namespace CLI
 
 namespace trivalo::cli {
 
@@ -27,6 +32,10 @@ struct VolbyHodnot {
 
 // --series, --stock, --min, --max and --exclude.
 void PridejVolbyHodnot(CLI::App& app, VolbyHodnot& volby);
+
+// --bands, --ascii (`ascii` says what it writes instead) and --json of the
+// circuit commands.
+void PridejVolbyVypisu(CLI::App& app, bool& prouzky, bool& ascii, bool& json, const std::string& textAscii);
 
 // Help text naming the spellings that --min, --max, --exclude and a request take.
 std::string NapovedaHodnot();
@@ -67,6 +76,17 @@ private:
     static constexpr std::size_t kNejviceHledani = 4;
     std::map<std::string, HledaniSiti> hledani_;
 };
+
+// The batch of a circuit command: each line of `in` parsed by `radek` into
+// the options that `priprav` has set to the batch's; `poRozboru` checks or
+// adjusts them and may throw CLI::ParseError; a line's series takes the
+// place of a stock the batch gave (`hodnoty`, the line's value options);
+// `proved` runs the request, fills its JSON object and gives its status. A
+// line's object begins with "line"; a line that does not parse gets "line"
+// and "error". The batch's status is the highest.
+int DavkaObvodu(std::istream& in, std::ostream& out, CLI::App& radek, VolbyHodnot& hodnoty,
+                const std::function<void()>& priprav, const std::function<void()>& poRozboru,
+                const std::function<int(Json&)>& proved);
 
 // Reads a value text; throws ChybaHodnot naming `co` ("--min", "REQUEST" ...).
 Hodnota CtiHodnotuVolby(std::string_view text, std::string_view co);

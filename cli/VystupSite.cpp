@@ -100,6 +100,34 @@ std::vector<std::string> ProuzkyText(const Sit& sit, const SadaHodnot& sada, std
     return radky;
 }
 
+void HodnotyJson(Json& json, const VolbyHodnot& volby, const VybraneHodnoty& h) {
+    if (h.rada)
+        json["series"] = Popis(*h.rada).nazev;
+    else
+        json["stock"] = volby.zasoba;
+    json["min"] = DesetinnyZapis(h.od);
+    json["max"] = DesetinnyZapis(h.po);
+    json["excluded"] = Json::array();
+    for (const Hodnota& x : h.vyjmute) json["excluded"].push_back(DesetinnyZapis(x));
+    json["value_count"] = h.hledani->Sada().Pocet();
+}
+
+int DokonciObvod(std::string_view prikaz, bool json, const Json& objekt, const std::vector<std::string>& varovani,
+                 const std::string& chyba, int kod, std::ostream& out, std::ostream& err,
+                 const std::function<void()>& text) {
+    if (json) {
+        out << Zapis(objekt) << '\n';
+        return kod;
+    }
+    for (const std::string& v : varovani) err << "warning: " << v << '\n';
+    if (!chyba.empty()) {
+        err << prikaz << ": " << chyba << '\n';
+        return kod;
+    }
+    text();
+    return kod;
+}
+
 int Davka(std::istream& in, std::ostream& out, const std::function<int(const std::string&, Json&)>& zpracuj) {
     int nejhorsi = 0;
     std::string radek;

@@ -8,6 +8,7 @@
 #include "HodnotyRad.h"
 #include "ProuzkyHodnoty.h"
 #include "Sit.h"
+#include "VolbyHodnot.h"
 #include "Vystup.h"
 
 #include <functional>
@@ -53,6 +54,17 @@ TextySite TextySiteZ(const NalezenaSit& n, const SadaHodnot& sada, const mpq_cla
 
 // The colour codes of a network's resistors as lines "4k7: Žlutá Fialová Červená Zlatá", each value once.
 std::vector<std::string> ProuzkyText(const Sit& sit, const SadaHodnot& sada, std::optional<RadaE> rada);
+
+// The values a request combined, in its JSON object: "series" (or "stock",
+// the file), "min", "max", "excluded" (exact decimals) and "value_count".
+void HodnotyJson(Json& json, const VolbyHodnot& volby, const VybraneHodnoty& h);
+
+// How a single request of a circuit command ends: with --json its object;
+// otherwise its warnings, and its error on standard error after the
+// command's name, or the table that `text` writes. Gives `kod`.
+int DokonciObvod(std::string_view prikaz, bool json, const Json& objekt, const std::vector<std::string>& varovani,
+                 const std::string& chyba, int kod, std::ostream& out, std::ostream& err,
+                 const std::function<void()>& text);
 
 // A batch: each line of `in` goes to `zpracuj`, which fills the JSON object
 // that is printed for it on one line and returns the line's exit status. The
