@@ -21,30 +21,8 @@ constexpr int kDil = 10;
 constexpr int kDil = 1;
 #endif
 
-std::string Text(const NalezenyDelic& n, const SadaHodnot& sada) {
-    return Vzorec(n.delic.horni, sada) + " / " + Vzorec(n.delic.dolni, sada) + ": " + ZlomekText(n.pomer) + " (" +
-           ZlomekText(n.odchylka) + ")";
-}
-
-std::string Text(const VysledekDelicu& v, const SadaHodnot& sada) {
-    std::string text;
-    for (const NalezenyDelic& n : v.nejlepsi) text += "  " + Text(n, sada) + "\n";
-    text += " one a leg: " + (v.nejlepsiJedenVeVetvi ? Text(*v.nejlepsiJedenVeVetvi, sada) : std::string("-"));
-    return text;
-}
-
-bool Stejne(const NalezenyDelic& a, const NalezenyDelic& b) {
-    return a.delic == b.delic && a.horni == b.horni && a.dolni == b.dolni && a.pomer == b.pomer &&
-           a.odchylka == b.odchylka;
-}
-
-bool Stejne(const VysledekDelicu& a, const VysledekDelicu& b) {
-    if (a.nejlepsi.size() != b.nejlepsi.size()) return false;
-    for (std::size_t i = 0; i < a.nejlepsi.size(); ++i)
-        if (!Stejne(a.nejlepsi[i], b.nejlepsi[i])) return false;
-    if (a.nejlepsiJedenVeVetvi.has_value() != b.nejlepsiJedenVeVetvi.has_value()) return false;
-    return !a.nejlepsiJedenVeVetvi || Stejne(*a.nejlepsiJedenVeVetvi, *b.nejlepsiJedenVeVetvi);
-}
+using test::Stejne;
+using test::Text;
 
 std::string PopisSady(const SadaHodnot& sada) {
     std::string text;

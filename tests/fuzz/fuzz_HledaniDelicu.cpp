@@ -20,34 +20,8 @@
 using namespace trivalo;
 using trivalo::fuzz::Nalez;
 
-namespace {
-
-std::string Text(const NalezenyDelic& n, const SadaHodnot& sada) {
-    return Vzorec(n.delic.horni, sada) + " / " + Vzorec(n.delic.dolni, sada) + ": " + ZlomekText(n.pomer) + " (" +
-           ZlomekText(n.odchylka) + ")";
-}
-
-std::string Text(const VysledekDelicu& v, const SadaHodnot& sada) {
-    std::string text;
-    for (const NalezenyDelic& n : v.nejlepsi) text += "\n  " + Text(n, sada);
-    text += "\n  one a leg: " + (v.nejlepsiJedenVeVetvi ? Text(*v.nejlepsiJedenVeVetvi, sada) : std::string("-"));
-    return text;
-}
-
-bool Stejne(const NalezenyDelic& a, const NalezenyDelic& b) {
-    return a.delic == b.delic && a.horni == b.horni && a.dolni == b.dolni && a.pomer == b.pomer &&
-           a.odchylka == b.odchylka;
-}
-
-bool Stejne(const VysledekDelicu& a, const VysledekDelicu& b) {
-    if (a.nejlepsi.size() != b.nejlepsi.size()) return false;
-    for (std::size_t i = 0; i < a.nejlepsi.size(); ++i)
-        if (!Stejne(a.nejlepsi[i], b.nejlepsi[i])) return false;
-    if (a.nejlepsiJedenVeVetvi.has_value() != b.nejlepsiJedenVeVetvi.has_value()) return false;
-    return !a.nejlepsiJedenVeVetvi || Stejne(*a.nejlepsiJedenVeVetvi, *b.nejlepsiJedenVeVetvi);
-}
-
-}  // namespace
+using trivalo::test::Stejne;
+using trivalo::test::Text;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Bajty b(data, size);

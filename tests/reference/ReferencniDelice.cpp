@@ -33,7 +33,32 @@ bool Drive(const NalezenyDelic& a, const NalezenyDelic& b) {
     return klic(a.delic.dolni) < klic(b.delic.dolni);
 }
 
+bool Stejne(const NalezenyDelic& a, const NalezenyDelic& b) {
+    return a.delic == b.delic && a.horni == b.horni && a.dolni == b.dolni && a.pomer == b.pomer &&
+           a.odchylka == b.odchylka;
+}
+
 }  // namespace
+
+bool Stejne(const VysledekDelicu& a, const VysledekDelicu& b) {
+    if (a.nejlepsi.size() != b.nejlepsi.size()) return false;
+    for (std::size_t i = 0; i < a.nejlepsi.size(); ++i)
+        if (!Stejne(a.nejlepsi[i], b.nejlepsi[i])) return false;
+    if (a.nejlepsiJedenVeVetvi.has_value() != b.nejlepsiJedenVeVetvi.has_value()) return false;
+    return !a.nejlepsiJedenVeVetvi || Stejne(*a.nejlepsiJedenVeVetvi, *b.nejlepsiJedenVeVetvi);
+}
+
+std::string Text(const NalezenyDelic& n, const SadaHodnot& sada) {
+    return Vzorec(n.delic.horni, sada) + " / " + Vzorec(n.delic.dolni, sada) + ": " + ZlomekText(n.pomer) + " (" +
+           ZlomekText(n.odchylka) + ")";
+}
+
+std::string Text(const VysledekDelicu& v, const SadaHodnot& sada) {
+    std::string text;
+    for (const NalezenyDelic& n : v.nejlepsi) text += "\n  " + Text(n, sada);
+    text += "\n  one a leg: " + (v.nejlepsiJedenVeVetvi ? Text(*v.nejlepsiJedenVeVetvi, sada) : std::string("-"));
+    return text;
+}
 
 ReferencniDelice::ReferencniDelice(const SadaHodnot& sada, int veVetvi) : sada_(sada) {
     vetve_ = VsechnySite(sada, veVetvi);

@@ -8,9 +8,16 @@
 #include "HledaniDelicu.h"
 #include "Sit.h"
 
+#include <string>
 #include <vector>
 
 namespace trivalo::test {
+
+// Whether two results are the same, divider for divider and fraction for
+// fraction; and a result as text for the message that says they are not.
+bool Stejne(const VysledekDelicu& a, const VysledekDelicu& b);
+std::string Text(const NalezenyDelic& n, const SadaHodnot& sada);
+std::string Text(const VysledekDelicu& v, const SadaHodnot& sada);
 
 class ReferencniDelice {
 public:
