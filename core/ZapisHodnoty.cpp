@@ -181,14 +181,15 @@ PrectenaHodnota CtiHodnotu(std::string_view text) {
     const std::string_view s = BezJednotky(Orizni(text));
     const auto rozbor = Rozeber(s);
     if (!rozbor)
-        return {std::nullopt,
-                VUvozovkach(text) + " is not a resistance: write it as " + std::string(PrijimaneZapisy())};
+        return {std::nullopt, VUvozovkach(text) + " is not a resistance: write it as " + std::string(PrijimaneZapisy()),
+                VadaHodnoty::NeniOdpor};
     // The digits without leading zeros; trailing zeros go into the exponent.
     std::string cislice = std::string(rozbor->cela) + std::string(rozbor->desetinna);
     int exponent = rozbor->exponent - static_cast<int>(rozbor->desetinna.size());
     const std::size_t prvni = cislice.find_first_not_of('0');
     if (prvni == std::string::npos)
-        return {std::nullopt, VUvozovkach(text) + " is not a resistance: a resistance must be above zero"};
+        return {std::nullopt, VUvozovkach(text) + " is not a resistance: a resistance must be above zero",
+                VadaHodnoty::NeniKladna};
     cislice.erase(0, prvni);
     while (cislice.back() == '0') {
         cislice.pop_back();
@@ -196,7 +197,8 @@ PrectenaHodnota CtiHodnotu(std::string_view text) {
     }
     if (cislice.size() > static_cast<std::size_t>(kNejviceCislic))
         return {std::nullopt,
-                VUvozovkach(text) + " has more than " + std::to_string(kNejviceCislic) + " significant digits"};
+                VUvozovkach(text) + " has more than " + std::to_string(kNejviceCislic) + " significant digits",
+                VadaHodnoty::MocCislic};
     std::uint64_t vyznam = 0;
     for (const char c : cislice) vyznam = vyznam * 10 + static_cast<std::uint64_t>(c - '0');
     static_assert(kNejviceCislic <= 19, "the digits fit in 64 bits");

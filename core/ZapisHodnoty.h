@@ -42,10 +42,19 @@ struct Hodnota {
 // Most significant digits a value text may have.
 inline constexpr int kNejviceCislic = 18;
 
+// What is wrong with a value text.
+enum class VadaHodnoty {
+    Zadna,
+    NeniOdpor,   // not one of the accepted spellings
+    NeniKladna,  // zero
+    MocCislic,   // more than kNejviceCislic significant digits
+};
+
 // A value text read, or what is wrong with it.
 struct PrectenaHodnota {
     std::optional<Hodnota> hodnota;
     std::string chyba;  // empty when read
+    VadaHodnoty vada = VadaHodnoty::Zadna;
 };
 
 // Reads a resistance as engineers write it: digits with an optional decimal
