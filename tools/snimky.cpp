@@ -3,7 +3,7 @@
 // after a search for 123.45 in E12 and in E96 and every other page, the
 // decoder after red, orange, violet, black and brown and while a tile is
 // moved with the keyboard, the chart window at 1000 x 700, and the circuit
-// designer: 3k57 from E24 of up to four resistors, and a divider from
+// designer: 1k234 from E6 of up to four resistors, and a divider from
 // 12 V to 3,3 V of two resistors a leg from E96.
 // Run it in an X server (scripts/screenshots.sh starts one); the pictures go
 // to the folder given as the first argument.
@@ -104,12 +104,10 @@ int main(int argc, char** argv) {
         pole->selectAll();
         QTest::keyClicks(pole, text);
     };
-    const auto pockej = [&] {
-        return QTest::qWaitFor(
-            [&] { return zapojeni.Dokonceno() >= zapojeni.Spusteno() && !zapojeni.Vysledky().empty(); }, 20000);
-    };
+    const auto pockej = [&] { return QTest::qWaitFor([&] { return !zapojeni.Zaneprazdneno(); }, 20000); };
     zapojeni.findChild<QSpinBox*>(QStringLiteral("OdporuSpinBox"))->setValue(4);
-    vyplnAHledej("HodnotaEdit", QStringLiteral("3k57"));
+    zapojeni.findChild<QComboBox*>(QStringLiteral("RadaComboBox"))->setCurrentIndex(1);  // E6
+    vyplnAHledej("HodnotaEdit", QStringLiteral("1k234"));
     if (!pockej()) return 1;
     ulozeno &= snimek(QStringLiteral("zapojeni-odpor"), &zapojeni);
 

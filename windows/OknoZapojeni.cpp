@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHelpEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStringDecoder>
@@ -124,7 +125,9 @@ void OknoZapojeni::PropojObsluhy() {
 
 void OknoZapojeni::Ukaz(const QWidget* vzor) {
     if (!umisteno_) {
-        umisteno_ = true;
+        // The first time within the screen, where there is one.
+        if (const QScreen* obrazovka = vzor ? vzor->screen() : QGuiApplication::primaryScreen())
+            resize(size().boundedTo(obrazovka->availableGeometry().size() * 9 / 10).expandedTo(minimumSizeHint()));
         platforma::VystredAUkaz(this, vzor);
         return;
     }
