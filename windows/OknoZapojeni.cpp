@@ -159,7 +159,6 @@ TextyZadani OknoZapojeni::Texty() const {
 
 void OknoZapojeni::ZmenaVstupu() {
     if (nacitam_) return;
-    UlozNastaveni();
     prodleni_.start();
 }
 
@@ -209,6 +208,8 @@ bool OknoZapojeni::Zaneprazdneno() const { return prodleni_.isActive() || hledan
 
 void OknoZapojeni::Hledej() {
     prodleni_.stop();
+    // What was typed is kept once the typing pauses.
+    UlozNastaveni();
     PrecteneZadani p = PrectiZadani(Texty());
     OznacRadkyZasoby(p.vadneRadky);
     if (!p.zadani) {

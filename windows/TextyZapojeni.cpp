@@ -106,8 +106,8 @@ QStringList Radky(const VysledekZapojeni& v, RezimZapojeni rezim) {
 }
 
 QString PristupnyNazev(const VysledekZapojeni& v, RezimZapojeni rezim) {
-    return Vzorec(v, rezim) + QStringLiteral(", ") + Radky(v, rezim).join(QStringLiteral(", ")) +
-           QStringLiteral(" (") + Nadpis(v, rezim).toLower() + QStringLiteral(")");
+    return Vzorec(v, rezim) + QStringLiteral(", ") + Radky(v, rezim).join(QStringLiteral(", ")) + QStringLiteral(" (") +
+           Nadpis(v, rezim).toLower() + QStringLiteral(")");
 }
 
 UzlyDelice Uzly(ZpusobDelice zpusob) {

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,6 +26,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -179,6 +182,45 @@ private Q_SLOTS:
         for (const SchemaZapojeni* s : okno->Vysledky())
             for (const ClenZapojeni& c : s->Vysledek().site[0].cleny)
                 QVERIFY2(QStringList({u"4k7"_s, u"10k"_s, u"22k"_s}).contains(ZUtf8(c.kod)), c.kod.c_str());
+    }
+
+    // A stock file chosen in the file dialog fills the editor; a file that is
+    // not UTF-8 text is refused with a word and leaves the editor alone.
+    void aStockFileIsLoadedThroughTheDialog() {
+        OknoZapojeni* okno = Otevri();
+        QVERIFY(Pockej(okno));
+        Prvek<QComboBox>(okno, "RadaComboBox")->setCurrentIndex(kZasoba);
+        QTemporaryDir slozka;
+        QVERIFY(slozka.isValid());
+        const QString obsah = QStringLiteral("1k\n2k2 ×2\nabc\n");
+        const auto zapis = [&](const QString& jmeno, const QByteArray& data) {
+            QFile f(slozka.filePath(jmeno));
+            if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
+                qWarning("cannot write %s", qPrintable(jmeno));
+            return f.fileName();
+        };
+        const QString dobra = zapis(QStringLiteral("zásoba.txt"), obsah.toUtf8());
+        const QString spatna = zapis(QStringLiteral("spatna.txt"), QByteArray("1k\n\xFF\xFE 4k7\n"));
+        auto* editor = Prvek<QPlainTextEdit>(okno, "ZasobaEdit");
+        const auto nacti = [&](const QString& soubor) {
+            QTest::mouseClick(Prvek<QPushButton>(okno, "NacistButton"), Qt::LeftButton);
+            QFileDialog* dialog = nullptr;
+            if (!QTest::qWaitFor([&] { return (dialog = okno->findChild<QFileDialog*>()) && dialog->isVisible(); }))
+                return false;
+            dialog->selectFile(soubor);
+            static_cast<QDialog*>(dialog)->accept();  // as its "Otevřít" button does
+            return true;
+        };
+        QVERIFY(nacti(dobra));
+        QTRY_COMPARE(editor->toPlainText(), obsah);
+        QVERIFY(Pockej(okno));
+        QCOMPARE(editor->extraSelections().size(), 1);
+        QCOMPARE(editor->extraSelections().front().cursor.block().blockNumber(), 2);
+        QVERIFY(okno->Vysledky().empty());
+
+        QVERIFY(nacti(spatna));
+        QTRY_COMPARE(Prvek<QLabel>(okno, "ZasobaChybyLabel")->text(), texty::NeniUtf8(QStringLiteral("spatna.txt")));
+        QCOMPARE(editor->toPlainText(), obsah);
     }
 
     void switchingTheMode() {
