@@ -310,8 +310,11 @@ void OknoZapojeni::UkazVysledky(quint64, std::shared_ptr<const VysledkyZapojeni>
 
 // Lays the results out and paints them at once.
 void OknoZapojeni::Vykresli() {
-    ui->VysledkySeznamLayout->activate();
-    QCoreApplication::sendPostedEvents(ui->VysledkySeznam, QEvent::LayoutRequest);
+    // The messages beside the inputs may have changed their height too.
+    for (QWidget* panel : {ui->VstupyPanel, ui->VysledkySeznam}) {
+        panel->layout()->activate();
+        QCoreApplication::sendPostedEvents(panel, QEvent::LayoutRequest);
+    }
     ui->VysledkyScrollArea->viewport()->repaint();
     Q_EMIT VysledkyZobrazeny();
 }
