@@ -6,6 +6,7 @@
 #include "Cli.h"
 #include "HledaniDelicu.h"
 #include "PrikazCli.h"
+#include "TextVeliciny.h"
 #include "VolbyHodnot.h"
 #include "VystupSite.h"
 
@@ -187,12 +188,6 @@ ElektrickeHodnoty Elektricke(const ProvedenyDelic& p, const NalezenyDelic& d) {
     return p.rezim == Rezim::Delic ? NaVstupu(d, p.vstup) : VeZpetneVazbe(d, p.reference);
 }
 
-mpq_class RelativniOdchylka(const NalezenyDelic& d, const mpq_class& k) {
-    mpq_class r = d.odchylka / k;
-    r.canonicalize();
-    return r;
-}
-
 Json DelicJson(const ProvedenyDelic& p, const NalezenyDelic& d, bool prouzky) {
     const SadaHodnot& sada = p.hodnoty.hledani->Sada();
     Json json = {
@@ -204,7 +199,7 @@ Json DelicJson(const ProvedenyDelic& p, const NalezenyDelic& d, bool prouzky) {
         {"deviation", ZlomekText(d.odchylka)},
         {"total_decimal", PriblizneCislo(d.Celkem())},
         {"ratio_decimal", PriblizneCislo(d.pomer)},
-        {"deviation_ppm", PriblizneCislo(RelativniOdchylka(d, p.zadani.pomer) * 1'000'000)},
+        {"deviation_ppm", PriblizneCislo(RelativniOdchylka(d.odchylka, p.zadani.pomer) * 1'000'000)},
     };
     if (SNapetim(p)) {
         const ElektrickeHodnoty e = Elektricke(p, d);
@@ -302,7 +297,7 @@ void VypisText(const ProvedenyDelic& p, const VolbyDelice& volby, std::ostream& 
             out << "feedback: " << volby.vystup << " V from a " << volby.reference << " V reference";
             break;
     }
-    out << ": k = " << TextPlatnych(p.zadani.pomer, 7) << "; " << PopisHodnot(volby.hodnoty, p.hodnoty) << " ("
+    out << ": k = " << TextCisla(p.zadani.pomer, 7, '.') << "; " << PopisHodnot(volby.hodnoty, p.hodnoty) << " ("
         << sada.Pocet() << (sada.Pocet() == 1 ? " value" : " values") << "), "
         << (volby.veVetvi == 1 ? "one resistor a leg" : "1 or 2 resistors a leg") << ", total "
         << TextCelku(p.zadani.celkemOd, ohm) << " to " << TextCelku(p.zadani.celkemDo, ohm) << '\n';
@@ -317,16 +312,15 @@ void VypisText(const ProvedenyDelic& p, const VolbyDelice& volby, std::ostream& 
     const auto radek = [&](std::string stitek, const NalezenyDelic* d) {
         Radek r{{std::move(stitek)}, d};
         if (!d) return r;
-        const mpq_class rel = RelativniOdchylka(*d, p.zadani.pomer);
+        const mpq_class rel = RelativniOdchylka(d->odchylka, p.zadani.pomer);
         r.sloupce.insert(r.sloupce.end(),
                          {Vzorec(d->delic.horni, sada, volby.ascii), Vzorec(d->delic.dolni, sada, volby.ascii),
-                          TextCelku(d->Celkem(), ohm), TextPlatnych(d->pomer, 7),
-                          ZaokrouhliSeZnamenkem(rel * 1'000'000, 3) + " ppm"});
+                          TextCelku(d->Celkem(), ohm), TextCisla(d->pomer, 7, '.'), TextPpm(rel, '.')});
         if (SNapetim(p)) {
             const ElektrickeHodnoty e = Elektricke(p, *d);
-            r.sloupce.insert(r.sloupce.end(),
-                             {TextNapeti(e.vystup), ascii(TextVeliciny(e.proud, 4, "A")),
-                              ascii(TextVeliciny(e.vykonHorni, 4, "W")), ascii(TextVeliciny(e.vykonDolni, 4, "W"))});
+            r.sloupce.insert(r.sloupce.end(), {TextNapeti(e.vystup), ascii(TextVeliciny(e.proud, "A", 4, '.')),
+                                               ascii(TextVeliciny(e.vykonHorni, "W", 4, '.')),
+                                               ascii(TextVeliciny(e.vykonDolni, "W", 4, '.'))});
         }
         return r;
     };

@@ -4,6 +4,7 @@
 #include "Cli.h"
 #include "PrikazCli.h"
 #include "VystupSite.h"
+#include "ZadaniZapojeni.h"
 #include "ZapisHodnoty.h"
 
 #include <CLI/CLI.hpp>
@@ -98,8 +99,8 @@ VybraneHodnoty ZdrojeHodnot::Vyber(const VolbyHodnot& volby) {
         v.rada = RadaEZNazvu(volby.rada);
         if (!v.rada) throw ChybaHodnot("--series: unknown series \"" + volby.rada + "\"");
     }
-    v.od = volby.od.empty() ? (zeZasoby ? NejmensiOdpor() : Hodnota::Z(1, 0)) : CtiHodnotuVolby(volby.od, "--min");
-    v.po = volby.po.empty() ? (zeZasoby ? NejvetsiOdpor() : Hodnota::Z(1, 7)) : CtiHodnotuVolby(volby.po, "--max");
+    v.od = volby.od.empty() ? VychoziOd(zeZasoby) : CtiHodnotuVolby(volby.od, "--min");
+    v.po = volby.po.empty() ? VychoziPo(zeZasoby) : CtiHodnotuVolby(volby.po, "--max");
     for (const auto& [h, co] : {std::pair{v.od, "--min"}, std::pair{v.po, "--max"}}) {
         if (h < NejmensiOdpor() || NejvetsiOdpor() < h)
             throw ChybaHodnot(std::string(co) + " " + Kod(h) + " is outside the values a search takes, 0R1 to 1G");

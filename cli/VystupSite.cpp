@@ -3,6 +3,7 @@
 
 #include "Dekodovani.h"
 #include "ProuzkyHodnoty.h"
+#include "TextVeliciny.h"
 
 #include <algorithm>
 #include <istream>
@@ -19,12 +20,6 @@ Json TvarJson(const Sit& sit, const SadaHodnot& sada) {
         return Json{{uzel.spojeni == '+' ? "series" : "parallel", std::move(clenove)}};
     };
     return zapis(zapis, StromTvaru(sit.tvar));
-}
-
-mpq_class RelativniOdchylka(const NalezenaSit& n, const mpq_class& g) {
-    mpq_class r = n.odchylka / g;
-    r.canonicalize();
-    return r;
 }
 
 Json ProuzkyJson(const std::optional<ProuzkyHodnoty>& p) {
@@ -71,16 +66,16 @@ Json SitJson(const NalezenaSit& n, const SadaHodnot& sada, const mpq_class& g, s
         {"total", ZlomekText(n.celek)},
         {"deviation", ZlomekText(n.odchylka)},
         {"total_decimal", PriblizneCislo(n.celek)},
-        {"deviation_ppm", PriblizneCislo(RelativniOdchylka(n, g) * 1'000'000)},
+        {"deviation_ppm", PriblizneCislo(RelativniOdchylka(n.odchylka, g) * 1'000'000)},
     };
     if (prouzky) json["bands"] = std::move(prouzkyJson);
     return json;
 }
 
 TextySite TextySiteZ(const NalezenaSit& n, const SadaHodnot& sada, const mpq_class& g, bool ascii) {
-    const mpq_class r = RelativniOdchylka(n, g);
-    return {Vzorec(n.sit, sada, ascii), TextCelku(n.celek, ascii ? "ohm" : "\u03A9"),
-            ZaokrouhliSeZnamenkem(r * 100, 4) + " %", ZaokrouhliSeZnamenkem(r * 1'000'000, 3) + " ppm"};
+    const mpq_class r = RelativniOdchylka(n.odchylka, g);
+    return {Vzorec(n.sit, sada, ascii), TextCelku(n.celek, ascii ? "ohm" : "\u03A9"), TextProcent(r, '.'),
+            TextPpm(r, '.')};
 }
 
 std::vector<std::string> ProuzkyText(const Sit& sit, const SadaHodnot& sada, std::optional<RadaE> rada) {

@@ -40,9 +40,6 @@ Json SitJson(const NalezenaSit& n, const SadaHodnot& sada, const mpq_class& g, s
 // for two, each band {"index", "name"}.
 Json ProuzkyJson(const std::optional<ProuzkyHodnoty>& p);
 
-// (T − G) / G.
-mpq_class RelativniOdchylka(const NalezenaSit& n, const mpq_class& g);
-
 // A network's texts for a table row.
 struct TextySite {
     std::string vzorec;    // the formula, "‖" or with `ascii` "||"

@@ -182,14 +182,15 @@ PrectenaHodnota CtiHodnotu(std::string_view text) {
     const std::string_view s = BezJednotky(Orizni(text));
     const auto rozbor = Rozeber(s);
     if (!rozbor)
-        return {std::nullopt,
-                VUvozovkach(text) + " is not a resistance: write it as " + std::string(PrijimaneZapisy())};
+        return {std::nullopt, VUvozovkach(text) + " is not a resistance: write it as " + std::string(PrijimaneZapisy()),
+                VadaHodnoty::NeniOdpor};
     // The digits without leading zeros; trailing zeros go into the exponent.
     std::string cislice = std::string(rozbor->cela) + std::string(rozbor->desetinna);
     int exponent = rozbor->exponent - static_cast<int>(rozbor->desetinna.size());
     const std::size_t prvni = cislice.find_first_not_of('0');
     if (prvni == std::string::npos)
-        return {std::nullopt, VUvozovkach(text) + " is not a resistance: a resistance must be above zero"};
+        return {std::nullopt, VUvozovkach(text) + " is not a resistance: a resistance must be above zero",
+                VadaHodnoty::NeniKladna};
     cislice.erase(0, prvni);
     while (cislice.back() == '0') {
         cislice.pop_back();
@@ -197,7 +198,8 @@ PrectenaHodnota CtiHodnotu(std::string_view text) {
     }
     if (cislice.size() > static_cast<std::size_t>(kNejviceCislic))
         return {std::nullopt,
-                VUvozovkach(text) + " has more than " + std::to_string(kNejviceCislic) + " significant digits"};
+                VUvozovkach(text) + " has more than " + std::to_string(kNejviceCislic) + " significant digits",
+                VadaHodnoty::MocCislic};
     std::uint64_t vyznam = 0;
     for (const char c : cislice) vyznam = vyznam * 10 + static_cast<std::uint64_t>(c - '0');
     static_assert(kNejviceCislic <= 19, "the digits fit in 64 bits");
@@ -272,6 +274,12 @@ PlatneCislice ZaokrouhliPlatne(const mpq_class& x, int platnych) {
     return v;
 }
 
+mpq_class RelativniOdchylka(const mpq_class& odchylka, const mpq_class& cil) {
+    mpq_class r = odchylka / cil;
+    r.canonicalize();
+    return r;
+}
+
 std::string ZaokrouhliSeZnamenkem(const mpq_class& x, int desetinnych) {
     if (sgn(x) == 0) return "0";
     std::string cislice = ZaokrouhliPulNahoru(KratMocnina10(abs(x), desetinnych)).get_str();
@@ -308,25 +316,6 @@ std::string TextCelku(const mpq_class& ohmu, std::string_view jednotka) {
                                       : c.rad >= 3 ? std::pair{3, "k"}
                                                    : std::pair{0, ""};
     return SDesetinnouTeckou(c, exponent) + " " + predpona + std::string(jednotka);
-}
-
-std::string TextVeliciny(const mpq_class& x, int platnych, std::string_view jednotka) {
-    const PlatneCislice c = ZaokrouhliPlatne(x, platnych);
-    static constexpr std::array<std::pair<int, std::string_view>, 7> kPredpony{
-        {{9, "G"}, {6, "M"}, {3, "k"}, {0, ""}, {-3, "m"}, {-6, "\u00B5"}, {-9, "n"}}};
-    auto [exponent, predpona] = kPredpony.back();
-    if (sgn(x) == 0) exponent = 0, predpona = "";
-    for (const auto& [e, p] : kPredpony)
-        if (sgn(x) != 0 && c.rad >= e) {
-            exponent = e;
-            predpona = p;
-            break;
-        }
-    return SDesetinnouTeckou(c, exponent) + " " + std::string(predpona) + std::string(jednotka);
-}
-
-std::string TextPlatnych(const mpq_class& x, int platnych) {
-    return SDesetinnouTeckou(ZaokrouhliPlatne(x, platnych), 0);
 }
 
 double PriblizneCislo(const mpq_class& x) {

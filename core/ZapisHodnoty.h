@@ -42,10 +42,19 @@ struct Hodnota {
 // Most significant digits a value text may have.
 inline constexpr int kNejviceCislic = 18;
 
+// What is wrong with a value text.
+enum class VadaHodnoty {
+    Zadna,
+    NeniOdpor,   // not one of the accepted spellings
+    NeniKladna,  // zero
+    MocCislic,   // more than kNejviceCislic significant digits
+};
+
 // A value text read, or what is wrong with it.
 struct PrectenaHodnota {
     std::optional<Hodnota> hodnota;
     std::string chyba;  // empty when read
+    VadaHodnoty vada = VadaHodnoty::Zadna;
 };
 
 // Reads a resistance as engineers write it: digits with an optional decimal
@@ -81,6 +90,9 @@ struct PlatneCislice {
 };
 PlatneCislice ZaokrouhliPlatne(const mpq_class& x, int platnych);
 
+// A deviation relative to its target: odchylka / cil, in lowest terms.
+mpq_class RelativniOdchylka(const mpq_class& odchylka, const mpq_class& cil);
+
 // The fraction rounded to `desetinnych` decimals, halves away from zero, with
 // its sign: "+0.0012", "-3.5000"; exactly zero gives "0".
 std::string ZaokrouhliSeZnamenkem(const mpq_class& x, int desetinnych);
@@ -89,15 +101,6 @@ std::string ZaokrouhliSeZnamenkem(const mpq_class& x, int desetinnych);
 // "470.000 Ω", "0.470000 Ω", "1.00000 MΩ", "1.20000 GΩ"; `jednotka` replaces
 // "Ω".
 std::string TextCelku(const mpq_class& ohmu, std::string_view jednotka = "Ω");
-
-// A quantity with `platnych` significant digits and the SI prefix (n, µ, m,
-// none, k, M, G) that leaves one to three digits before the point:
-// "331.4 µA", "3.300 V", "1.250 mW"; zero is "0.000 V".
-std::string TextVeliciny(const mpq_class& x, int platnych, std::string_view jednotka);
-
-// The fraction with `platnych` significant digits as a plain decimal:
-// "0.2750000", "0.0004700000".
-std::string TextPlatnych(const mpq_class& x, int platnych);
 
 // The double nearest to the value rounded to 17 significant digits (the same
 // on every platform).

@@ -79,9 +79,22 @@ struct RadekZasoby {
     long pocet;
 };
 
+struct VadaRadku {
+    VadaRadkuZasoby vada;
+    std::string duvod;
+};
+
+VadaRadkuZasoby ZVadyHodnoty(VadaHodnoty vada) {
+    switch (vada) {
+        case VadaHodnoty::NeniKladna: return VadaRadkuZasoby::NeniKladna;
+        case VadaHodnoty::MocCislic: return VadaRadkuZasoby::MocCislic;
+        default: return VadaRadkuZasoby::NeniOdpor;
+    }
+}
+
 // The value and count of a line (comments gone, not blank), or the reason
 // it cannot be read.
-std::variant<RadekZasoby, std::string> CtiRadek(std::string_view radek) {
+std::variant<RadekZasoby, VadaRadku> CtiRadek(std::string_view radek) {
     // The count is the last word, or the last two ("× 3"), when what stands
     // before them is a value.
     std::optional<long> pocet;
@@ -104,13 +117,61 @@ std::variant<RadekZasoby, std::string> CtiRadek(std::string_view radek) {
             hodnota = Orizni(radek.substr(0, konecHodnoty));
         }
     }
-    if (pocet && *pocet == -2) return "the count is larger than " + std::to_string(kNejvetsiPocet);
-    if (pocet && hodnota.empty()) return std::string("a count without a value");
+    if (pocet && *pocet == -2)
+        return VadaRadku{VadaRadkuZasoby::VelkyPocet, "the count is larger than " + std::to_string(kNejvetsiPocet)};
+    if (pocet && hodnota.empty()) return VadaRadku{VadaRadkuZasoby::PocetBezHodnoty, "a count without a value"};
     const PrectenaHodnota h = CtiHodnotu(hodnota);
-    if (!h.hodnota) return h.chyba;
+    if (!h.hodnota) return VadaRadku{ZVadyHodnoty(h.vada), h.chyba};
     if (*h.hodnota < NejmensiOdpor() || NejvetsiOdpor() < *h.hodnota)
-        return std::string(1, '"').append(hodnota).append("\" is outside the values a search takes, 0R1 to 1G");
+        return VadaRadku{VadaRadkuZasoby::MimoRozsah, std::string(1, '"').append(hodnota).append(
+                                                          "\" is outside the values a search takes, 0R1 to 1G")};
     return RadekZasoby{*h.hodnota, pocet.value_or(kNeomezene)};
+}
+
+// Reads every line; a line that cannot be read goes to `vadny` (which may
+// throw to stop) and is left out. The values ascending, with their counts.
+template <typename Vadny>
+std::vector<PolozkaZasoby> CtiRadky(std::istream& in, Vadny&& vadny) {
+    std::map<Hodnota, long> pocty;
+    std::string radek;
+    long cislo = 0;
+    while (std::getline(in, radek)) {
+        ++cislo;
+        std::string_view text = radek;
+        if (cislo == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
+        if (text.ends_with('\r')) text.remove_suffix(1);
+        const std::string_view puvodni = text;
+        if (!JeUtf8(text)) {
+            vadny(cislo, std::string_view(), VadaRadku{VadaRadkuZasoby::NeniUtf8, "the line is not UTF-8 text"});
+            continue;
+        }
+        text = Orizni(text.substr(0, text.find('#')));
+        if (text.empty()) continue;
+        const auto precteny = CtiRadek(text);
+        if (const auto* vada = std::get_if<VadaRadku>(&precteny)) {
+            vadny(cislo, puvodni, *vada);
+            continue;
+        }
+        const auto& [hodnota, pocet] = std::get<RadekZasoby>(precteny);
+        const auto kde = pocty.find(hodnota);
+        if (kde == pocty.end()) {
+            if (static_cast<long>(pocty.size()) >= kNejviceHodnotZasoby) {
+                vadny(cislo, puvodni,
+                      VadaRadku{VadaRadkuZasoby::MocHodnot,
+                                "more than " + std::to_string(kNejviceHodnotZasoby) + " different values"});
+                continue;
+            }
+            pocty.emplace(hodnota, pocet);
+        } else if (kde->second == kNeomezene || pocet == kNeomezene) {
+            kde->second = kNeomezene;
+        } else {
+            kde->second = std::min(kde->second + pocet, kNejvetsiPocet);
+        }
+    }
+    std::vector<PolozkaZasoby> zasoba;
+    zasoba.reserve(pocty.size());
+    for (const auto& [hodnota, pocet] : pocty) zasoba.push_back({hodnota, pocet});
+    return zasoba;
 }
 
 std::string Zprava(std::string_view soubor, long radek, std::string_view text, std::string_view duvod) {
@@ -127,38 +188,21 @@ ChybaZasoby::ChybaZasoby(std::string_view soubor, long radek, std::string_view t
     : std::runtime_error(Zprava(soubor, radek, text, duvod)), radek_(radek) {}
 
 std::vector<PolozkaZasoby> CtiZasobu(std::istream& in, std::string_view soubor) {
-    std::map<Hodnota, long> pocty;
-    std::string radek;
-    long cislo = 0;
-    while (std::getline(in, radek)) {
-        ++cislo;
-        std::string_view text = radek;
-        if (cislo == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
-        if (text.ends_with('\r')) text.remove_suffix(1);
-        const std::string_view puvodni = text;
-        if (!JeUtf8(text)) throw ChybaZasoby(soubor, cislo, "", "the line is not UTF-8 text");
-        text = Orizni(text.substr(0, text.find('#')));
-        if (text.empty()) continue;
-        const auto precteny = CtiRadek(text);
-        if (const auto* chyba = std::get_if<std::string>(&precteny)) throw ChybaZasoby(soubor, cislo, puvodni, *chyba);
-        const auto& [hodnota, pocet] = std::get<RadekZasoby>(precteny);
-        const auto [kde, novy] = pocty.try_emplace(hodnota, pocet);
-        if (novy) {
-            if (static_cast<long>(pocty.size()) > kNejviceHodnotZasoby)
-                throw ChybaZasoby(soubor, cislo, puvodni,
-                                  "more than " + std::to_string(kNejviceHodnotZasoby) + " different values");
-        } else if (kde->second == kNeomezene || pocet == kNeomezene) {
-            kde->second = kNeomezene;
-        } else {
-            kde->second = std::min(kde->second + pocet, kNejvetsiPocet);
-        }
-    }
+    std::vector<PolozkaZasoby> zasoba =
+        CtiRadky(in, [soubor](long cislo, std::string_view text, const VadaRadku& vada) {
+            throw ChybaZasoby(soubor, cislo, text, vada.duvod);
+        });
     if (in.bad()) throw ChybaZasoby(soubor, 0, "", "the file cannot be read");
-    if (pocty.empty()) throw ChybaZasoby(soubor, 0, "", "the stock holds no value");
-    std::vector<PolozkaZasoby> zasoba;
-    zasoba.reserve(pocty.size());
-    for (const auto& [hodnota, pocet] : pocty) zasoba.push_back({hodnota, pocet});
+    if (zasoba.empty()) throw ChybaZasoby(soubor, 0, "", "the stock holds no value");
     return zasoba;
+}
+
+PrectenaZasoba CtiZasobuVcetneChyb(std::istream& in) {
+    PrectenaZasoba p;
+    p.polozky = CtiRadky(in, [&p](long cislo, std::string_view text, const VadaRadku& vada) {
+        p.vadne.push_back({cislo, std::string(text), vada.vada, vada.duvod});
+    });
+    return p;
 }
 
 }  // namespace trivalo

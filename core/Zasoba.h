@@ -38,6 +38,38 @@ private:
     long radek_;
 };
 
+// What is wrong with a line of a stock.
+enum class VadaRadkuZasoby {
+    NeniUtf8,         // the bytes are not UTF-8 text
+    NeniOdpor,        // the value is not one of the accepted spellings
+    NeniKladna,       // the value is zero
+    MocCislic,        // the value has too many significant digits
+    MimoRozsah,       // the value lies outside 0R1 to 1G
+    VelkyPocet,       // the count is above kNejvetsiPocet
+    PocetBezHodnoty,  // a count with no value before it
+    MocHodnot,        // the line's value is one more than kNejviceHodnotZasoby
+};
+
+// A line that cannot be read: its number (from 1), its text and what is
+// wrong (the reason also in words, as ChybaZasoby gives it).
+struct VadnyRadekZasoby {
+    long radek = 0;
+    std::string text;
+    VadaRadkuZasoby vada = VadaRadkuZasoby::NeniOdpor;
+    std::string duvod;
+};
+
+// A stock read to its end, past the lines that cannot be read.
+struct PrectenaZasoba {
+    std::vector<PolozkaZasoby> polozky;   // as CtiZasobu gives them, from the lines read
+    std::vector<VadnyRadekZasoby> vadne;  // every line that cannot be read, in order
+};
+
+// Reads a whole stock as CtiZasobu does, but lists every line that cannot be
+// read instead of stopping at the first; a stock with no value gives empty
+// lists.
+PrectenaZasoba CtiZasobuVcetneChyb(std::istream& in);
+
 // Reads a whole stock; the values ascending, each once, with its pieces
 // summed (kNeomezene if any line gives no count). Values must lie from 0.1
 // ohm to 1 gigaohm. A line that cannot be read, or a stock of more than

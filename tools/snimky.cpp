@@ -2,9 +2,13 @@
 // Takes screenshots as the X server shows them: the main window's search page
 // after a search for 123.45 in E12 and in E96 and every other page, the
 // decoder after red, orange, violet, black and brown and while a tile is
-// moved with the keyboard, and the chart window at 1000 x 700.
+// moved with the keyboard, the chart window at 1000 x 700, and the circuit
+// designer: 1k234 from E6 of up to four resistors, and a divider from
+// 12 V to 3,3 V of two resistors a leg from E96.
 // Run it in an X server (scripts/screenshots.sh starts one); the pictures go
 // to the folder given as the first argument.
+#include "OknoZapojeni.h"
+#include "SchemaZapojeni.h"
 #include "Spusteni.h"
 #include "UBarvy.h"
 #include "UBarvy2.h"
@@ -16,7 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -80,5 +86,38 @@ int main(int argc, char** argv) {
     tabulka.resize(1000, 700);
     tabulka.move(0, 0);
     ulozeno &= snimek(QStringLiteral("tabulka-1000x700"), &tabulka);
+    tabulka.hide();
+
+    // The circuit designer, from the colour page's button, with its inputs
+    // as a new user finds them but for the ones typed here.
+    OknoZapojeni::SmazNastaveni();
+    auto* stranka = okno.findChild<QPushButton*>(QStringLiteral("ZapojeniButton"));
+    stranky->setCurrentWidget(stranka->parentWidget());
+    ulozeno &= snimek(QStringLiteral("barvy-zapojeni"));
+    QTest::mouseClick(stranka, Qt::LeftButton);
+    OknoZapojeni& zapojeni = *okna.Zapojeni();
+    if (!QTest::qWaitForWindowExposed(&zapojeni)) return 1;
+    zapojeni.resize(980, 700);
+    zapojeni.move(0, 0);
+    const auto vyplnAHledej = [&](const char* jmeno, const QString& text) {
+        auto* pole = zapojeni.findChild<QLineEdit*>(QLatin1String(jmeno));
+        pole->selectAll();
+        QTest::keyClicks(pole, text);
+    };
+    const auto pockej = [&] { return QTest::qWaitFor([&] { return !zapojeni.Zaneprazdneno(); }, 20000); };
+    zapojeni.findChild<QSpinBox*>(QStringLiteral("OdporuSpinBox"))->setValue(4);
+    zapojeni.findChild<QComboBox*>(QStringLiteral("RadaComboBox"))->setCurrentIndex(1);  // E6
+    vyplnAHledej("HodnotaEdit", QStringLiteral("1k234"));
+    if (!pockej()) return 1;
+    ulozeno &= snimek(QStringLiteral("zapojeni-odpor"), &zapojeni);
+
+    zapojeni.findChild<QRadioButton*>(QStringLiteral("DelicRadioButton"))->click();
+    zapojeni.findChild<QComboBox*>(QStringLiteral("RadaComboBox"))->setCurrentIndex(5);  // E96
+    vyplnAHledej("VstupEdit", QStringLiteral("12 V"));
+    vyplnAHledej("VystupEdit", QStringLiteral("3,3 V"));
+    vyplnAHledej("CelkemOdEdit", QStringLiteral("10k"));
+    vyplnAHledej("CelkemDoEdit", QStringLiteral("100k"));
+    if (!pockej()) return 1;
+    ulozeno &= snimek(QStringLiteral("zapojeni-delic"), &zapojeni);
     return ulozeno ? 0 : 1;
 }

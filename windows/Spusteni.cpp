@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Spusteni.h"
 
+#include "OknoZapojeni.h"
 #include "Platforma.h"
 #include "UBarvy.h"
 #include "UBarvy2.h"
@@ -26,11 +27,21 @@ OknaProgramu::OknaProgramu()
     form2_->setAttribute(Qt::WA_QuitOnClose, false);
     form3_->setAttribute(Qt::WA_QuitOnClose, false);
     form1_->PripojOkna(form2_.get(), form3_.get());
+    form1_->PripojZapojeni([this] { return Zapojeni(); });
+}
+
+OknoZapojeni* OknaProgramu::Zapojeni() {
+    if (!zapojeni_) {
+        zapojeni_ = std::make_unique<OknoZapojeni>();
+        zapojeni_->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    return zapojeni_.get();
 }
 
 // The main window goes first: it holds the other two.
 OknaProgramu::~OknaProgramu() {
     form1_.reset();
+    zapojeni_.reset();
     form2_.reset();
     form3_.reset();
 }

@@ -11,6 +11,7 @@ class QApplication;
 class TForm1;
 class TForm2;
 class TForm3;
+class OknoZapojeni;
 
 namespace trivalo {
 
@@ -21,8 +22,9 @@ std::unique_ptr<QApplication> VytvorAplikaci(int& argc, char** argv);
 
 // The program's three windows, created in this order: the main window, the
 // colour chart and the colour decoder, the last two hidden until the main
-// window's colour page opens them. Closing the main window ends the program,
-// closing the other two only hides them.
+// window's colour page opens them; and the circuit designer, created when
+// that page first opens it. Closing the main window ends the program,
+// closing the others only hides them.
 class OknaProgramu {
 public:
     OknaProgramu();
@@ -36,11 +38,14 @@ public:
     TForm1* Form1() const { return form1_.get(); }
     TForm2* Form2() const { return form2_.get(); }
     TForm3* Form3() const { return form3_.get(); }
+    // The circuit designer, created on first use.
+    OknoZapojeni* Zapojeni();
 
 private:
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<OknoZapojeni> zapojeni_;
 };
 
 }  // namespace trivalo

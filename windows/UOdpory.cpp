@@ -3,6 +3,7 @@
 
 #include "Chyby.h"
 #include "NajdiKombinaciVRade.h"
+#include "OknoZapojeni.h"
 #include "Tabulky.h"
 #include "UBarvy.h"
 #include "UBarvy2.h"
@@ -68,6 +69,7 @@ void TForm1::PropojObsluhy() {
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, obsluha(&TForm1::PageControl1Change));
     connect(ui->BarvyButton, &QPushButton::clicked, this, obsluha(&TForm1::BarvyButtonClick));
     connect(ui->Button1, &QPushButton::clicked, this, obsluha(&TForm1::Button1Click));
+    connect(ui->ZapojeniButton, &QPushButton::clicked, this, obsluha(&TForm1::ZapojeniButtonClick));
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm1::ZmenaOknaSFokusem);
 
     // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from any control of the window.
@@ -205,6 +207,11 @@ void TForm1::BarvyButtonClick() {
 
 void TForm1::Button1Click() {
     if (Form3) platforma::VystredAUkaz(Form3, this);
+}
+
+// The circuit designer opens where it was last time (centred the first time).
+void TForm1::ZapojeniButtonClick() {
+    if (zapojeni_) zapojeni_()->Ukaz(this);
 }
 
 // ----- the search command ----------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@ class TForm1;
 class QWindow;
 class TForm2;
 class TForm3;
+class OknoZapojeni;
 
 class TForm1 : public QWidget, private trivalo::OkoliHledani {
     Q_OBJECT
@@ -38,6 +40,9 @@ public:
         Form2 = form2;
         Form3 = form3;
     }
+    // The circuit designer that the colour page's button "Zapojení" opens,
+    // created when first asked for.
+    void PripojZapojeni(std::function<OknoZapojeni*()> zapojeni) { zapojeni_ = std::move(zapojeni); }
 
     void FormCreate();
     void FormActivate();
@@ -54,6 +59,7 @@ public:
     void VypocetButtonClick();
     void BarvyButtonClick();
     void Button1Click();
+    void ZapojeniButtonClick();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
@@ -82,6 +88,7 @@ private:
     bool JednaDekada_ = false;
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
+    std::function<OknoZapojeni*()> zapojeni_;
     std::unique_ptr<Ui::TForm1> ui;
     trivalo::platforma::StavovyRadek StatusBar1;
     trivalo::platforma::Zvuk zvukHotovo_;

@@ -99,5 +99,54 @@ TEST(Zasoba, AtMostTenThousandValues) {
     }
 }
 
+// The editor's reading: every bad line named with what is wrong, the good
+// lines read as CtiZasobu reads them alone.
+TEST(Zasoba, ReadingToTheEndListsEveryBadLine) {
+    std::istringstream in(
+        "4k7 3\n"
+        "4x7\n"
+        "# comment\n"
+        "0\n"
+        "10k\n"
+        "\u00D7 3\n"
+        "2G\n"
+        "4k7 99999999999\n"
+        "\xFF\n"
+        "1234567890123456789\n"
+        "22k x2\n");
+    const PrectenaZasoba p = CtiZasobuVcetneChyb(in);
+    const std::vector<std::pair<long, VadaRadkuZasoby>> ocekavane{
+        {2, VadaRadkuZasoby::NeniOdpor},  {4, VadaRadkuZasoby::NeniKladna}, {6, VadaRadkuZasoby::PocetBezHodnoty},
+        {7, VadaRadkuZasoby::MimoRozsah}, {8, VadaRadkuZasoby::VelkyPocet}, {9, VadaRadkuZasoby::NeniUtf8},
+        {10, VadaRadkuZasoby::MocCislic},
+    };
+    ASSERT_EQ(p.vadne.size(), ocekavane.size());
+    for (std::size_t i = 0; i < ocekavane.size(); ++i) {
+        EXPECT_EQ(p.vadne[i].radek, ocekavane[i].first);
+        EXPECT_EQ(p.vadne[i].vada, ocekavane[i].second) << p.vadne[i].radek;
+        EXPECT_FALSE(p.vadne[i].duvod.empty());
+    }
+    EXPECT_EQ(p.vadne[0].text, "4x7");
+    const auto dobre = Cti("4k7 3\n10k\n22k x2\n");
+    ASSERT_EQ(p.polozky.size(), dobre.size());
+    for (std::size_t i = 0; i < dobre.size(); ++i) {
+        EXPECT_EQ(p.polozky[i].hodnota, dobre[i].hodnota);
+        EXPECT_EQ(p.polozky[i].pocet, dobre[i].pocet);
+    }
+
+    std::string mnoho;
+    for (int i = 1; i <= kNejviceHodnotZasoby + 2; ++i) mnoho += std::to_string(i) + "\n";
+    std::istringstream velka(mnoho);
+    const PrectenaZasoba v = CtiZasobuVcetneChyb(velka);
+    EXPECT_EQ(v.polozky.size(), static_cast<std::size_t>(kNejviceHodnotZasoby));
+    ASSERT_EQ(v.vadne.size(), 2U);
+    EXPECT_EQ(v.vadne[0].vada, VadaRadkuZasoby::MocHodnot);
+
+    std::istringstream prazdna("# nothing\n\n");
+    const PrectenaZasoba n = CtiZasobuVcetneChyb(prazdna);
+    EXPECT_TRUE(n.polozky.empty());
+    EXPECT_TRUE(n.vadne.empty());
+}
+
 }  // namespace
 }  // namespace trivalo

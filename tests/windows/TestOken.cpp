@@ -2,6 +2,7 @@
 #include "TestOken.h"
 
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include <clocale>
 
@@ -14,6 +15,9 @@ void TestOken::PripravProstredi() {
     // The windows as the program draws them, not as a desktop's theme would.
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qunsetenv("QT_STYLE_OVERRIDE");
+    // Settings of the run's own, never the user's, removed at the end.
+    static QTemporaryDir nastaveni;
+    if (nastaveni.isValid()) qputenv("XDG_CONFIG_HOME", nastaveni.path().toLocal8Bit());
 }
 
 // The application object has taken the locale from the environment; the C

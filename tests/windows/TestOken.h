@@ -5,11 +5,13 @@
 // platform, the Czech locale for Qt and the C library alike, no desktop's
 // look. It starts the application as the program does, and before each test
 // creates the program's three windows as the program block does and shows the
-// main window, active. The message boxes that a test announces are answered in
+// main window, active. The windows keep their settings in a folder of the
+// run's own, which starts empty. The message boxes that a test announces are answered in
 // order; any other box fails the test.
 #pragma once
 
 #include "OcekavaneZpravy.h"
+#include "OknoZapojeni.h"
 #include "Platforma.h"
 #include "Spusteni.h"
 #include "UBarvy.h"
@@ -33,6 +35,8 @@ protected:
     TForm1* Form1() const { return okna_->Form1(); }
     TForm2* Form2() const { return okna_->Form2(); }
     TForm3* Form3() const { return okna_->Form3(); }
+    // The circuit designer, created on first use as the main window creates it.
+    OknoZapojeni* Zapojeni() const { return okna_->Zapojeni(); }
 
     // The next box must be of this kind and text; it is answered with `odpoved`.
     void OcekavejZpravu(QMessageBox::Icon druh, const QString& text,
