@@ -406,7 +406,19 @@ VysledekSiti HledaniSiti::Najdi(const Hodnota& pozadovany, int odporu, int nejle
     if (odporu < 1 || odporu > kNejviceOdporu || nejlepsich < 1 || nejlepsich > kNejviceNejlepsich ||
         pozadovany.vyznam == 0)
         throw ChybaRozsahu();
-    Pruchod p(sada_, pozadovany, nejlepsich);
+    // A request above every network the set can make (none exceeds `odporu`
+    // of its largest value in series) ranks the networks by their values,
+    // largest first, as that bound itself does: all lie below both. Next to
+    // such a request a double cannot tell the networks apart, and the filter
+    // would keep every one of them; so the walk is made for the bound and the
+    // deviations then taken from the request.
+    const Hodnota& nejvetsi = sada_.hodnoty.empty() ? pozadovany : sada_.hodnoty.back();
+    const auto kusu = static_cast<std::uint64_t>(odporu);
+    const Hodnota mez = nejvetsi.vyznam <= std::numeric_limits<std::uint64_t>::max() / kusu
+                            ? Hodnota::Z(nejvetsi.vyznam * kusu, nejvetsi.exponent)
+                            : Hodnota::Z((nejvetsi.vyznam / 10 + 1) * kusu, nejvetsi.exponent + 1);
+    const bool nadVsemi = mez < pozadovany;
+    Pruchod p(sada_, nadVsemi ? mez : pozadovany, nejlepsich);
     HledejJeden(p, sada_);
     if (odporu >= 2) HledejDva(p, sada_);
     if (odporu >= 3) {
@@ -427,6 +439,12 @@ VysledekSiti HledaniSiti::Najdi(const Hodnota& pozadovany, int odporu, int nejle
     std::stable_sort(v.nejlepsi.begin(), v.nejlepsi.end(), JeLepsi);
     if (v.nejlepsi.size() > static_cast<std::size_t>(nejlepsich))
         v.nejlepsi.resize(static_cast<std::size_t>(nejlepsich));
+    if (nadVsemi) {
+        const mpq_class g = pozadovany.Presne();
+        for (NalezenaSit& n : v.nejlepsi) n.odchylka = n.celek - g;
+        for (auto& n : v.podlePoctu)
+            if (n) n->odchylka = n->celek - g;
+    }
     return v;
 }
 

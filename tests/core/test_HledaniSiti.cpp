@@ -207,5 +207,36 @@ TEST(HledaniSiti, ExactHitsInTheDocumentedOrder) {
     EXPECT_EQ(vzorce, (std::vector<std::string>{"1k + 1k 0", "2k2 ‖ 22k 0", "180R + 1k8 -20", "220R + 1k8 20"}));
 }
 
+// Requests far above every network: by their values, largest first, with the
+// deviations from the request itself; above a double's range too (1e400), and
+// over a whole series, where a double cannot tell the networks apart next to
+// the request.
+TEST(HledaniSiti, RequestsAboveEveryNetwork) {
+    const SadaHodnot dekada = SadaRady(RadaE::E12, Hodnota::Z(1, 3), Hodnota::Z(1, 4), {});
+    const SadaHodnot zasoba = VytvorSadu({{Hodnota::Z(47, 2), 2}, {Hodnota::Z(22, 5), 3}, {Hodnota::Z(1, 9), 1}});
+    for (const SadaHodnot* sada : {&dekada, &zasoba}) {
+        HledaniSiti hledani{SadaHodnot(*sada)};
+        for (int odporu = 1; odporu <= 4; ++odporu) {
+            const test::ReferencniSite reference(*sada, odporu);
+            for (const Hodnota& g : {Hodnota::Z(4, 9), Hodnota::Z(40001, 0), Hodnota::Z(1, 20), Hodnota::Z(1, 400)}) {
+                const VysledekSiti rychle = hledani.Najdi(g, odporu, 7);
+                EXPECT_TRUE(Stejne(rychle, reference.Najdi(g, 7)))
+                    << PopisSady(*sada) << "G = " << DesetinnyZapis(g) << ", up to " << odporu << "\n"
+                    << Text(rychle, *sada);
+            }
+        }
+    }
+
+    const SadaHodnot e24 = SadaRady(RadaE::E24, Hodnota::Z(1, 0), Hodnota::Z(1, 7), {});
+    HledaniSiti hledani{SadaHodnot(e24)};
+    const VysledekSiti v = hledani.Najdi(Hodnota::Z(1, 20), 4, 3);
+    std::vector<std::string> vzorce;
+    for (const NalezenaSit& n : v.nejlepsi) vzorce.push_back(Vzorec(n.sit, e24));
+    EXPECT_EQ(vzorce,
+              (std::vector<std::string>{"10M + 10M + 10M + 10M", "9M1 + 10M + 10M + 10M", "8M2 + 10M + 10M + 10M"}));
+    EXPECT_EQ(ZlomekText(v.nejlepsi.at(0).odchylka), "-99999999999960000000");
+    EXPECT_EQ(ZlomekText(v.podlePoctu[0]->odchylka), "-99999999999990000000");
+}
+
 }  // namespace
 }  // namespace trivalo

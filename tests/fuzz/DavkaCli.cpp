@@ -45,13 +45,7 @@ void ZkontrolujDavku(std::string_view prikaz, std::string_view vstup, StavRadku 
             Nalez("line " + std::to_string(i + 1) + " is not JSON: " + e.what() + "\n" + odpovedi[i]);
         }
         if (!objekt.is_object()) Nalez("line " + std::to_string(i + 1) + " is not an object: " + odpovedi[i]);
-        int kod = c::kChybaVolani;
-        if (objekt.contains("request")) {
-            if (!objekt["error"].is_string()) Nalez("an unparsed request without its error: " + odpovedi[i]);
-        } else {
-            kod = stavRadku(objekt, odpovedi[i]);
-        }
-        nejvyssi = std::max(nejvyssi, kod);
+        nejvyssi = std::max(nejvyssi, stavRadku(objekt, radky[i], odpovedi[i]));
     }
     if (stav != nejvyssi)
         Nalez("exit status " + std::to_string(stav) + ", the lines' highest " + std::to_string(nejvyssi));

@@ -13,9 +13,10 @@
 
 namespace trivalo::fuzz {
 
-// The exit status that one request's JSON object stands for; calls Nalez for
-// an object that its command never prints.
-using StavRadku = int (*)(const nlohmann::json& objekt, const std::string& radek);
+// The exit status that the JSON object printed for the input line `radek`
+// stands for; calls Nalez for an object that its command never prints there.
+// `odpoved` is the object's line, for the message.
+using StavRadku = int (*)(const nlohmann::json& objekt, std::string_view radek, const std::string& odpoved);
 
 void ZkontrolujDavku(std::string_view prikaz, std::string_view vstup, StavRadku stavRadku);
 

@@ -9,8 +9,13 @@
 
 namespace {
 
-int StavHledani(const nlohmann::json& objekt, const std::string& radek) {
+int StavHledani(const nlohmann::json& objekt, std::string_view, const std::string& radek) {
     namespace c = trivalo::cli;
+    // A line that does not parse.
+    if (objekt.contains("request")) {
+        if (!objekt["error"].is_string()) trivalo::fuzz::Nalez("an unparsed request without its error: " + radek);
+        return c::kChybaVolani;
+    }
     if (!(objekt.contains("input") && objekt.contains("searched") && objekt.contains("error")))
         trivalo::fuzz::Nalez("a line that is neither a search nor an error: " + radek);
     if (!objekt["error"].is_null()) return c::kChybaHledani;
