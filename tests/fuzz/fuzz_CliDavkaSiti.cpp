@@ -7,9 +7,9 @@
 // the values lie in the range asked for and none is one left out.
 //
 // Input: the lines. "@0" to "@5" stand for stock files that the target
-// writes (a drawer with counts, one with a line in error, one of comments
-// only, one whose values have no piece, one of values of 18 digits, and a
-// file that does not exist); an input with "/" is not run, so a line can name
+// writes in the temporary folder (a drawer with counts, one with a line in
+// error, one of comments only, one whose values have no piece, one of values
+// of 18 digits, and a file that does not exist); an input with "/" is not run, so a line can name
 // no other file but those of the working folder. The first request of E96
 // or E192 with three or four resistors takes seconds under the sanitizers
 // (the table of groups); an input that could ask for them is not run either,
@@ -20,7 +20,7 @@
 #include "Pomoc.h"
 
 #include <gmpxx.h>
-#include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -36,13 +36,17 @@ namespace {
 
 constexpr long kNejviceRadku = 12;
 
-// The stock files, in a folder of their own for the life of the process.
+// The stock files, in a folder of the user's that every run shares: libFuzzer
+// ends a run without destroying statics, so a folder of each run's own would
+// stay behind. Each file is written whole under a name of the process's own
+// and then renamed, so a run that starts beside another never reads half of one.
 class Zasoby {
 public:
     Zasoby() {
-        std::string vzor = (std::filesystem::temp_directory_path() / "trivalo-fuzz-XXXXXX").string();
-        if (mkdtemp(vzor.data()) == nullptr) Nalez("cannot make a folder for the stock files");
-        slozka_ = vzor;
+        const std::filesystem::path slozka =
+            std::filesystem::temp_directory_path() / ("trivalo-fuzz-zasoby-" + std::to_string(getuid()));
+        std::error_code chyba;
+        std::filesystem::create_directories(slozka, chyba);
         const std::array<std::string_view, 5> obsahy{
             "# the drawer\n10R 4\n22R \u00D72\n47R x3\n100R\n220R  2   # metal film\n470R\n1k 10\n2k2 1\n4k7 X3\n"
             "10k\n22k 2\n47k\n100k 1\n1M\n",
@@ -52,22 +56,19 @@ public:
             "3k57\n1.00000000000000001k 2\n1k 1\n4k99 \u00D74\n0R1\n1G\n999999999999999999R 1\n",
         };
         for (std::size_t i = 0; i < obsahy.size(); ++i) {
-            cesty_[i + 1] = (slozka_ / ("zasoba" + std::to_string(i + 1) + ".txt")).string();
-            std::ofstream(cesty_[i + 1], std::ios::binary) << obsahy[i];
+            const std::filesystem::path cesta = slozka / ("zasoba" + std::to_string(i + 1) + ".txt");
+            const std::filesystem::path docasna = cesta.string() + "." + std::to_string(getpid());
+            std::ofstream(docasna, std::ios::binary) << obsahy[i];
+            std::filesystem::rename(docasna, cesta, chyba);
+            if (chyba) Nalez("cannot write the stock file " + cesta.string() + ": " + chyba.message());
+            cesty_[i + 1] = cesta.string();
         }
-        cesty_[0] = (slozka_ / "chybi" / "zasoba.txt").string();
+        cesty_[0] = (slozka / "chybi" / "zasoba.txt").string();
     }
-    ~Zasoby() {
-        std::error_code chyba;
-        std::filesystem::remove_all(slozka_, chyba);
-    }
-    Zasoby(const Zasoby&) = delete;
-    Zasoby& operator=(const Zasoby&) = delete;
 
     const std::string& Cesta(std::size_t i) const { return cesty_[i]; }
 
 private:
-    std::filesystem::path slozka_;
     std::array<std::string, 6> cesty_;
 };
 
