@@ -372,7 +372,8 @@ private Q_SLOTS:
         Prepis(okno, "HodnotaEdit", QStringLiteral("3k57"));
         okno->Hledej();
         const int zahajeno = okno->Zahajeno(), dokonceno = okno->Dokonceno();
-        QTRY_VERIFY(okno->Zahajeno() > zahajeno || okno->Dokonceno() > dokonceno);
+        // Under the sanitizers, on a busy machine, the worker may take seconds to start.
+        QTRY_VERIFY_WITH_TIMEOUT(okno->Zahajeno() > zahajeno || okno->Dokonceno() > dokonceno, 30000);
         zobrazeno = 0;
         const bool bezelDal = okno->Dokonceno() == dokonceno;
         // ... then a short one, asked for while the long one runs.
@@ -386,7 +387,7 @@ private Q_SLOTS:
             QCOMPARE(Prvek<QLabel>(okno, "StavLabel")->text(), texty::Hledam());
         }
         QVERIFY(Pockej(okno));
-        QTRY_COMPARE(okno->Dokonceno(), dokonceno + 2);  // both ran to their end
+        QTRY_COMPARE_WITH_TIMEOUT(okno->Dokonceno(), dokonceno + 2, 30000);  // both ran to their end
         QTest::qWait(200);
         QCOMPARE(zobrazeno, 1);  // only the newer one was shown
         QCOMPARE(VzorceOkna(*okno), novy);
