@@ -3,6 +3,7 @@
 
 #include "Chyby.h"
 #include "ReferencniDelice.h"
+#include "ReferencniSite.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,7 @@ constexpr int kDil = 1;
 using test::Stejne;
 using test::Text;
 
-std::string PopisSady(const SadaHodnot& sada) {
-    std::string text;
-    for (std::size_t i = 0; i < sada.Pocet(); ++i) {
-        text.append(KodHodnoty(sada.hodnoty[i]));
-        if (sada.kusy[i] < kNejviceOdporu) text.append("x").append(std::to_string(sada.kusy[i]));
-        text.append(" ");
-    }
-    return text;
-}
+using test::PopisSady;
 
 // Random requests for a set: ratios anywhere, near 0 and 1, simple fractions
 // (many dividers of equal deviation) and the ratios of the set's own pairs;

@@ -22,42 +22,9 @@ constexpr int kDil = 10;
 constexpr int kDil = 1;
 #endif
 
-std::string Text(const NalezenaSit& n, const SadaHodnot& sada) {
-    return Vzorec(n.sit, sada) + " = " + ZlomekText(n.celek) + " (" + ZlomekText(n.odchylka) + ")";
-}
-
-std::string Text(const VysledekSiti& v, const SadaHodnot& sada) {
-    std::string text;
-    for (const NalezenaSit& n : v.nejlepsi) text += "  " + Text(n, sada) + "\n";
-    text += " by size:";
-    for (const auto& n : v.podlePoctu) text.append(" ").append(n ? Vzorec(n->sit, sada) : std::string("-"));
-    return text;
-}
-
-bool Stejne(const NalezenaSit& a, const NalezenaSit& b) {
-    return a.sit == b.sit && a.celek == b.celek && a.odchylka == b.odchylka;
-}
-
-bool Stejne(const VysledekSiti& a, const VysledekSiti& b) {
-    if (a.nejlepsi.size() != b.nejlepsi.size()) return false;
-    for (std::size_t i = 0; i < a.nejlepsi.size(); ++i)
-        if (!Stejne(a.nejlepsi[i], b.nejlepsi[i])) return false;
-    for (std::size_t i = 0; i < a.podlePoctu.size(); ++i) {
-        if (a.podlePoctu[i].has_value() != b.podlePoctu[i].has_value()) return false;
-        if (a.podlePoctu[i] && !Stejne(*a.podlePoctu[i], *b.podlePoctu[i])) return false;
-    }
-    return true;
-}
-
-std::string PopisSady(const SadaHodnot& sada) {
-    std::string text;
-    for (std::size_t i = 0; i < sada.Pocet(); ++i) {
-        text.append(KodHodnoty(sada.hodnoty[i]));
-        if (sada.kusy[i] < kNejviceOdporu) text.append("x").append(std::to_string(sada.kusy[i]));
-        text.append(" ");
-    }
-    return text;
-}
+using test::PopisSady;
+using test::Stejne;
+using test::Text;
 
 // Requests around a set: log-uniform over a little more than its range with
 // 1 to 9 significant digits, now and then a value of the set or the sum of two

@@ -28,6 +28,8 @@
 
 using namespace trivalo;
 using trivalo::fuzz::Nalez;
+using trivalo::test::Stejne;
+using trivalo::test::Text;
 
 namespace {
 
@@ -106,34 +108,6 @@ std::optional<Hodnota> ZeZlomku(const mpq_class& q) {
     }
     if (n > mpz_class(999999999999999999UL)) return std::nullopt;
     return Hodnota::Z(n.get_ui(), exponent);
-}
-
-std::string Text(const NalezenaSit& n, const SadaHodnot& sada) {
-    return Vzorec(n.sit, sada) + " = " + ZlomekText(n.celek) + ", deviation " + ZlomekText(n.odchylka);
-}
-
-std::string Text(const VysledekSiti& v, const SadaHodnot& sada) {
-    std::string text;
-    for (const NalezenaSit& n : v.nejlepsi) text += "\n    " + Text(n, sada);
-    if (v.nejlepsi.empty()) text += "\n    (none)";
-    text += "\n  best of each size:";
-    for (const auto& n : v.podlePoctu) text += "\n    " + (n ? Text(*n, sada) : std::string("none"));
-    return text;
-}
-
-bool Stejne(const NalezenaSit& a, const NalezenaSit& b) {
-    return a.sit == b.sit && a.celek == b.celek && a.odchylka == b.odchylka;
-}
-
-bool Stejne(const VysledekSiti& a, const VysledekSiti& b) {
-    if (a.nejlepsi.size() != b.nejlepsi.size()) return false;
-    for (std::size_t i = 0; i < a.nejlepsi.size(); ++i)
-        if (!Stejne(a.nejlepsi[i], b.nejlepsi[i])) return false;
-    for (std::size_t i = 0; i < a.podlePoctu.size(); ++i) {
-        if (a.podlePoctu[i].has_value() != b.podlePoctu[i].has_value()) return false;
-        if (a.podlePoctu[i] && !Stejne(*a.podlePoctu[i], *b.podlePoctu[i])) return false;
-    }
-    return true;
 }
 
 std::string TextZasoby(const std::vector<PolozkaZasoby>& polozky) {

@@ -35,7 +35,45 @@ bool Drive(const Kandidat& a, const Kandidat& b) {
     return a.sit.clen < b.sit.clen;
 }
 
+bool Stejne(const NalezenaSit& a, const NalezenaSit& b) {
+    return a.sit == b.sit && a.celek == b.celek && a.odchylka == b.odchylka;
+}
+
 }  // namespace
+
+bool Stejne(const VysledekSiti& a, const VysledekSiti& b) {
+    if (a.nejlepsi.size() != b.nejlepsi.size()) return false;
+    for (std::size_t i = 0; i < a.nejlepsi.size(); ++i)
+        if (!Stejne(a.nejlepsi[i], b.nejlepsi[i])) return false;
+    for (std::size_t i = 0; i < a.podlePoctu.size(); ++i) {
+        if (a.podlePoctu[i].has_value() != b.podlePoctu[i].has_value()) return false;
+        if (a.podlePoctu[i] && !Stejne(*a.podlePoctu[i], *b.podlePoctu[i])) return false;
+    }
+    return true;
+}
+
+std::string Text(const NalezenaSit& n, const SadaHodnot& sada) {
+    return Vzorec(n.sit, sada) + " = " + ZlomekText(n.celek) + ", deviation " + ZlomekText(n.odchylka);
+}
+
+std::string Text(const VysledekSiti& v, const SadaHodnot& sada) {
+    std::string text;
+    for (const NalezenaSit& n : v.nejlepsi) text += "\n    " + Text(n, sada);
+    if (v.nejlepsi.empty()) text += "\n    (none)";
+    text += "\n  best of each size:";
+    for (const auto& n : v.podlePoctu) text += "\n    " + (n ? Text(*n, sada) : std::string("none"));
+    return text;
+}
+
+std::string PopisSady(const SadaHodnot& sada) {
+    std::string text;
+    for (std::size_t i = 0; i < sada.Pocet(); ++i) {
+        text.append(KodHodnoty(sada.hodnoty[i]));
+        if (sada.kusy[i] < kNejviceOdporu) text.append("x").append(std::to_string(sada.kusy[i]));
+        text.append(" ");
+    }
+    return text;
+}
 
 std::vector<Sit> VsechnySite(const SadaHodnot& sada, int odporu) {
     const auto n = static_cast<std::uint16_t>(sada.Pocet());

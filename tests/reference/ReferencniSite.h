@@ -10,6 +10,7 @@
 
 #include <gmpxx.h>
 
+#include <string>
 #include <vector>
 
 namespace trivalo::test {
@@ -26,6 +27,13 @@ long double PocetSiti(long double n, int odporu);
 
 // The exact value of a network in ohms, from the formula of its shape.
 mpq_class HodnotaSite(const Sit& sit, const SadaHodnot& sada);
+
+// Whether two results are the same, network for network and fraction for
+// fraction; a result and a set as text for the message that says they are not.
+bool Stejne(const VysledekSiti& a, const VysledekSiti& b);
+std::string Text(const NalezenaSit& n, const SadaHodnot& sada);
+std::string Text(const VysledekSiti& v, const SadaHodnot& sada);
+std::string PopisSady(const SadaHodnot& sada);  // "1k 4k7x2 10k "
 
 class ReferencniSite {
 public:
