@@ -10,15 +10,9 @@
 # Usage: bench/delic.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh time >/dev/null
-scripts/build.sh >/dev/null
-cmake --build build --target trivalo-cli trivalo_delice_bench >/dev/null
-runs=${1:-21}
-cli=build/bin/trivalo-cli
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 # shellcheck source=mereni.sh
 source bench/mereni.sh
+pripravMereni trivalo_delice_bench "${1:-21}"
 
 # Targets as people give them: two voltages, a regulator's feedback, a ratio.
 awk -v n=400 'BEGIN {

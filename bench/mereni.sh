@@ -1,7 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the timed scripts of bench/: $cli the trivalo-cli to time, $work
-# a folder, $runs the processes a measurement takes, and "$work/requests"
-# one request a line (its words go before the options).
+# Sourced by the timed scripts of bench/ from the project's folder.
+# pripravMereni TARGET RUNS: installs and builds what a timed script needs
+# (trivalo-cli and the benchmark TARGET) and sets $cli, the trivalo-cli to
+# time, $work, a folder removed at the end, and $runs, the processes a
+# measurement takes. Then "$work/requests" holds one request a line (its words
+# go before the options).
+pripravMereni() {
+  scripts/setup.sh time >/dev/null
+  scripts/build.sh >/dev/null
+  cmake --build build --target trivalo-cli "$1" >/dev/null
+  runs=$2
+  cli=build/bin/trivalo-cli
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+}
 
 # The 300-value stock of the benchmarks: values of E192 from 1 ohm to 10
 # megohms, every third with 1 to 3 pieces.

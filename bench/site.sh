@@ -9,15 +9,9 @@
 # Usage: bench/site.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh time >/dev/null
-scripts/build.sh >/dev/null
-cmake --build build --target trivalo-cli trivalo_site_bench >/dev/null
-runs=${1:-21}
-cli=build/bin/trivalo-cli
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 # shellcheck source=mereni.sh
 source bench/mereni.sh
+pripravMereni trivalo_site_bench "${1:-21}"
 
 # Requests of four to six digits from 10 ohms to 1 megohm.
 awk -v n=400 'BEGIN {
