@@ -22,19 +22,28 @@ void Vystred(QWidget* okno, QSize vnejsi) {
     okno->move(PolohaNaStred(obrazovka.width(), vnejsi.width()), PolohaNaStred(obrazovka.height(), vnejsi.height()));
 }
 
-bool MaRamec(const QWidget* okno) { return okno->frameGeometry().size() != okno->size(); }
+// Framed: the frame Qt knows holds the window. Just after the window manager
+// has framed a window that comes back from hiding, Qt may for a while give
+// its inner area as its frame, or a frame of a single pixel.
+bool MaRamec(const QWidget* okno) {
+    const QRect vnejsi = okno->frameGeometry(), vnitrni = okno->geometry();
+    return vnejsi != vnitrni && vnejsi.contains(vnitrni);
+}
 
 // A window learns its frame from the window manager only after it is on the
 // screen, and a window manager may place a window that comes back from hiding
 // otherwise than asked. When the window is first painted on the screen, it is
-// centred again by its own frame if it has one by then; the watch ends there,
-// or when the window is hidden, so that the user's own moves stay untouched.
+// centred again by its own frame as soon as Qt knows it (looked for at once,
+// then every 50 ms for a second); the watch ends there, or when the window
+// is hidden, so that the user's own moves stay untouched.
 class VystredPoOrameni : public QObject {
 public:
     static inline const QString kJmeno = QStringLiteral("VystredPoOrameni");
 
-    explicit VystredPoOrameni(QWidget* okno) : QObject(okno), okno_(okno) {
+    explicit VystredPoOrameni(QWidget* okno) : QObject(okno), okno_(okno), casovac_(this) {
         setObjectName(kJmeno);
+        casovac_.setSingleShot(true);
+        connect(&casovac_, &QTimer::timeout, this, &VystredPoOrameni::Zkus);
         okno->installEventFilter(this);
     }
 
@@ -44,23 +53,39 @@ public:
         const bool naObrazovce = okno_->windowHandle() && okno_->windowHandle()->isExposed();
         if (druh == QEvent::Hide) {
             Skonci();
-        } else if ((druh == QEvent::Move || druh == QEvent::Resize || druh == QEvent::Paint) && naObrazovce) {
-            Skonci();
-            QTimer::singleShot(0, okno_, [okno = okno_] {
-                if (MaRamec(okno)) Vystred(okno, okno->frameGeometry().size());
-            });
+        } else if ((druh == QEvent::Move || druh == QEvent::Resize || druh == QEvent::Paint) && naObrazovce &&
+                   pokusu_ == 0 && !casovac_.isActive()) {
+            casovac_.start(0);
         }
         return false;
     }
 
 private:
+    static constexpr int kPokusu = 21;
+    static constexpr int kOdstupMs = 50;
+
+    void Zkus() {
+        if (hotovo_) return;
+        if (MaRamec(okno_)) {
+            Vystred(okno_, okno_->frameGeometry().size());
+            Skonci();
+        } else if (++pokusu_ >= kPokusu) {
+            Skonci();
+        } else {
+            casovac_.start(kOdstupMs);
+        }
+    }
+
     void Skonci() {
         hotovo_ = true;
+        casovac_.stop();
         okno_->removeEventFilter(this);
         deleteLater();
     }
 
     QWidget* okno_;
+    QTimer casovac_;
+    int pokusu_ = 0;
     bool hotovo_ = false;
 };
 

@@ -79,18 +79,40 @@ private:
         return {vstup.isAccepted(), pusteni.isAccepted()};
     }
 
+    // A property of a window (or of the screen's root window, for 0) as xprop
+    // reads it from the X server: the values after "=", empty when it is not set.
+    static QStringList VlastnostX(WId okno, const char* nazev) {
+        QProcess xprop;
+        QStringList argumenty{QStringLiteral("-root")};
+        if (okno != 0) argumenty = {QStringLiteral("-id"), QString::number(okno)};
+        xprop.start(QStringLiteral("xprop"), argumenty << QLatin1String(nazev));
+        if (!xprop.waitForFinished(5000) || xprop.exitCode() != 0) return {};
+        const QString vystup = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+        const qsizetype rovnase = vystup.indexOf(QLatin1Char('='));
+        if (rovnase < 0) return {};
+        QStringList hodnoty = vystup.mid(rovnase + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (QString& hodnota : hodnoty) hodnota = hodnota.trimmed();
+        return hodnoty;
+    }
+
     // Centred on the screen by its outer size. The inner area is compared,
-    // with the frame as last seen: under a window manager Qt may lose sight of
-    // a frame for a while after the window is shown again, and then gives the
-    // inner area as the frame. At a fractional scale Qt places a window on
-    // whole pixels of the screen, which may be half a logical pixel off.
-    QHash<QWidget*, QMargins> ramy_;
+    // with the frame the window manager gives the window (_NET_FRAME_EXTENTS:
+    // left, right, top, bottom), as Qt may lose sight of a frame for a while
+    // after the window is shown again and then gives the inner area as the
+    // frame; without a window manager, with the frame Qt knows. At a
+    // fractional scale Qt places a window on whole pixels of the screen,
+    // which may be half a logical pixel off.
     bool JeNaStredu(QWidget* okno) {
-        QMargins& ramec = ramy_[okno];
         const QRect vnejsi = okno->frameGeometry(), vnitrni = okno->geometry();
-        if (vnejsi != vnitrni)
-            ramec = QMargins(vnitrni.left() - vnejsi.left(), vnitrni.top() - vnejsi.top(),
-                             vnejsi.right() - vnitrni.right(), vnejsi.bottom() - vnitrni.bottom());
+        QMargins ramec(vnitrni.left() - vnejsi.left(), vnitrni.top() - vnejsi.top(),
+                       vnejsi.right() - vnitrni.right(), vnejsi.bottom() - vnitrni.bottom());
+        if (QGuiApplication::platformName() == u"xcb"_s) {
+            const QStringList okraje = VlastnostX(okno->winId(), "_NET_FRAME_EXTENTS");
+            if (okraje.size() == 4) {
+                const auto okraj = [&](int i) { return qRound(okraje.at(i).toInt() / okno->devicePixelRatioF()); };
+                ramec = QMargins(okraj(0), okraj(2), okraj(1), okraj(3));
+            }
+        }
         const QSize obrazovka = QGuiApplication::primaryScreen()->geometry().size();
         const QSize velikost = okno->size().grownBy(ramec);
         const QPoint stred((obrazovka.width() - velikost.width()) / 2, (obrazovka.height() - velikost.height()) / 2);
@@ -113,22 +135,6 @@ private:
             return false;
         }
         return true;
-    }
-
-    // A property of a window (or of the screen's root window, for 0) as xprop
-    // reads it from the X server: the values after "=", empty when it is not set.
-    static QStringList VlastnostX(WId okno, const char* nazev) {
-        QProcess xprop;
-        QStringList argumenty{QStringLiteral("-root")};
-        if (okno != 0) argumenty = {QStringLiteral("-id"), QString::number(okno)};
-        xprop.start(QStringLiteral("xprop"), argumenty << QLatin1String(nazev));
-        if (!xprop.waitForFinished(5000) || xprop.exitCode() != 0) return {};
-        const QString vystup = QString::fromLocal8Bit(xprop.readAllStandardOutput());
-        const qsizetype rovnase = vystup.indexOf(QLatin1Char('='));
-        if (rovnase < 0) return {};
-        QStringList hodnoty = vystup.mid(rovnase + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        for (QString& hodnota : hodnoty) hodnota = hodnota.trimmed();
-        return hodnoty;
     }
 
 private Q_SLOTS:
