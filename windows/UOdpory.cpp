@@ -223,8 +223,9 @@ void TForm1::VypocetButtonClick() {
     hledaniBezi_ = true;
     const auto konec = qScopeGuard([this] { hledaniBezi_ = false; });
     // Started by its accelerator while the edit box has the focus, the search
-    // still takes the text that the user typed.
-    if (ui->OdporEdit->hasFocus()) OdporEditExit();
+    // still takes the text that the user typed, also when the window has lost
+    // the focus between the key and the click.
+    if (focusWidget() == ui->OdporEdit) OdporEditExit();
     FokusDoEditu();
     const PouziteOdpory odpory{ui->R1CheckBox->isChecked(), ui->R2CheckBox->isChecked(), ui->R3CheckBox->isChecked()};
     const VysledekHledani vysledek = PrikazHledani(OdporText_, odpory, *this, {ZvolenaRada(), true});

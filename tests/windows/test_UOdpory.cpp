@@ -382,6 +382,27 @@ private Q_SLOTS:
         QTRY_COMPARE(Popisek("OdporVysLabel"), QStringLiteral("  123.45"));
     }
 
+    // The window may lose the focus between the accelerator's key and its
+    // click, a moment later (another program's window comes up): the search
+    // still takes the text typed, not the one of the edit box's last exit.
+    void anAcceleratorTakesTheTypedTextWhenTheWindowIsLeftAtOnce() {
+        QVERIFY(Hledej(QStringLiteral("234.5")));
+        QTRY_COMPARE(QApplication::focusWidget(), Edit());
+        Edit()->selectAll();
+        QTest::keyClicks(Edit(), QStringLiteral("123.45"));
+        QTest::keyClick(Form1(), Qt::Key_V, Qt::AltModifier);
+        {
+            QWidget jine;
+            jine.setWindowTitle(QStringLiteral("jiný program"));
+            jine.show();
+            jine.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&jine));
+            QTRY_COMPARE(Popisek("OdporVysLabel"), QStringLiteral("  123.45"));
+        }
+        Form1()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1()));
+    }
+
     // An accelerator clicks its button a moment after the key: that click can
     // come while the search's own message box is open, and starts no second
     // search inside the first.
