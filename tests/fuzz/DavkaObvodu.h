@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the batch targets of the circuit commands (network and divider) share:
+// the stock files a line may name, the input that is run at all, and the
+// exact checks of the JSON that both commands print for a circuit.
+#pragma once
+
+#include <gmpxx.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trivalo::fuzz {
+
+// The batch text for the fuzzer's input: "@0" to "@5" replaced by the stock
+// files that the target writes in the temporary folder (a drawer with counts,
+// one with a line in error, one of comments only, one whose values have no
+// piece, one of values of 18 digits, and a file that does not exist).
+// Nothing for an input that is not run: one with "/" (a line names no other
+// file but those of the working folder), one that could ask for E96 or E192
+// (their first table of groups takes seconds under the sanitizers), or one of
+// `nejviceRadku` lines or more (each may need a table of its own).
+std::optional<std::string> DavkaObvodu(std::string_view vstup, long nejviceRadku);
+
+// An exact decimal text, "4700" or "0.47", and a fraction text, "p/q" or a
+// whole number, possibly negative; anything else is a finding.
+mpq_class CtiDesetinne(const nlohmann::json& hodnota, const std::string& odpoved);
+mpq_class CtiZlomek(const nlohmann::json& hodnota, const std::string& odpoved);
+
+// The line an object gives ("line") is the line read (where that is UTF-8),
+// and its "error" is null or a text. Returns whether it gives an error.
+bool ZkontrolujRadek(const nlohmann::json& objekt, std::string_view radek, const std::string& odpoved);
+
+// The values a line may use: the range and the values left out.
+struct OkruhHodnot {
+    mpq_class od, po;
+    std::vector<mpq_class> vyjmute;
+};
+OkruhHodnot CtiOkruh(const nlohmann::json& objekt, const std::string& odpoved);
+
+// One network (a circuit, or a divider's leg): its keys, its count (1 to
+// `nejviceOdporu`) and its values, each within the range and none left out,
+// and its total the value of its shape. Returns the total.
+mpq_class ZkontrolujSit(const nlohmann::json& sit, const OkruhHodnot& okruh, int nejviceOdporu,
+                        const std::string& odpoved);
+
+}  // namespace trivalo::fuzz
