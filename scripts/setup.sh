@@ -7,7 +7,7 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build            # compiler and build
-  clang clang-format                # a second compiler for the engine and the CLI; the layout check
+  clang clang-format                # the second compiler and the sanitizers' build; the layout check
   libclang-rt-14-dev                # clang's sanitizer and libFuzzer runtimes, for the fuzz targets
   libgtest-dev libgmock-dev         # GoogleTest
   libbenchmark-dev                  # Google Benchmark

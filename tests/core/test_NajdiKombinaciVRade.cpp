@@ -12,6 +12,15 @@
 namespace trivalo {
 namespace {
 
+// Under the sanitizers and under an emulator the random comparisons with the
+// literal loop run a quarter of their cases (the test command also compares
+// the command line's searches across compilers and processors).
+#if TRIVALO_KRATKE_TESTY
+constexpr int kDil = 4;
+#else
+constexpr int kDil = 1;
+#endif
+
 std::string Popis(Rada rada, const ZadaniHledani& z) {
     std::ostringstream o;
     o.precision(17);
@@ -69,7 +78,7 @@ TEST(NajdiKombinaciVRade, SingleDecadeSearchesMatchTheLiteralLoopInEverySeries) 
         {Rada::E6, 1500}, {Rada::E12, 1200}, {Rada::E24, 400}, {Rada::E48, 60}, {Rada::E96, 12}};
     Nahodne nahodne(7);
     for (const auto& [rada, pocet] : pripady)
-        for (int cislo = 0; cislo < pocet; ++cislo)
+        for (int cislo = 0; cislo < pocet / kDil; ++cislo)
             ASSERT_NO_FATAL_FAILURE(PorovnejSReferenci(rada, nahodne.Zadani(rada, cislo, true)));
 }
 
@@ -77,7 +86,7 @@ TEST(NajdiKombinaciVRade, FullSearchesMatchTheLiteralLoop) {
     const std::pair<Rada, int> pripady[] = {{Rada::E6, 120}, {Rada::E12, 28}, {Rada::E24, 7}};
     Nahodne nahodne(11);
     for (const auto& [rada, pocet] : pripady)
-        for (int cislo = 0; cislo < pocet; ++cislo)
+        for (int cislo = 0; cislo < pocet / kDil; ++cislo)
             ASSERT_NO_FATAL_FAILURE(PorovnejSReferenci(rada, nahodne.Zadani(rada, cislo, false)));
 }
 
@@ -174,7 +183,7 @@ TEST(NajdiKombinaciVRade, BestDistinctCircuitsMatchTheLiteralRanking) {
                                                    {Rada::E24, true, 14},
                                                    {Rada::E48, true, 7}};
     for (const auto& [rada, jednaDekada, pocet] : pripady)
-        for (int cislo = 0; cislo < pocet; ++cislo) {
+        for (int cislo = 0; cislo < pocet / kDil; ++cislo) {
             const ZadaniHledani z = nahodne.Zadani(rada, cislo, jednaDekada);
             const int kolik = 1 + cislo % 50;
             const auto rychle = NejlepsiKombinace(rada, z, kolik);

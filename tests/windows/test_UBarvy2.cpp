@@ -104,8 +104,8 @@ private:
     // which may be half a logical pixel off.
     bool JeNaStredu(QWidget* okno) {
         const QRect vnejsi = okno->frameGeometry(), vnitrni = okno->geometry();
-        QMargins ramec(vnitrni.left() - vnejsi.left(), vnitrni.top() - vnejsi.top(),
-                       vnejsi.right() - vnitrni.right(), vnejsi.bottom() - vnitrni.bottom());
+        QMargins ramec(vnitrni.left() - vnejsi.left(), vnitrni.top() - vnejsi.top(), vnejsi.right() - vnitrni.right(),
+                       vnejsi.bottom() - vnitrni.bottom());
         if (QGuiApplication::platformName() == u"xcb"_s) {
             const QStringList okraje = VlastnostX(okno->winId(), "_NET_FRAME_EXTENTS");
             if (okraje.size() == 4) {
