@@ -289,12 +289,15 @@ void SchemaZapojeni::keyPressEvent(QKeyEvent* udalost) {
     QWidget::keyPressEvent(udalost);
 }
 
+// The menu has no event loop of its own: a search that ends while it is open
+// replaces this result, and the menu goes with it.
 void SchemaZapojeni::contextMenuEvent(QContextMenuEvent* udalost) {
-    QMenu menu(this);
-    QAction* kopirovat = menu.addAction(texty::KopirovatVzorec());
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* kopirovat = menu->addAction(texty::KopirovatVzorec());
     kopirovat->setShortcut(QKeySequence::Copy);
     connect(kopirovat, &QAction::triggered, this, &SchemaZapojeni::Kopiruj);
-    menu.exec(udalost->globalPos());
+    menu->popup(udalost->globalPos());
 }
 
 void SchemaZapojeni::focusInEvent(QFocusEvent* udalost) {

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -308,6 +309,38 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->clear();
         klavesa(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), VzorceStroje(okno->Texty())[1]);
+    }
+
+    // A result's context menu copies its formula. A search that ends while
+    // the menu is open replaces the results, the menu going with its result,
+    // and the window goes on.
+    void aResultsMenuCopiesAndGoesWithItsResult() {
+        OknoZapojeni* okno = Otevri();
+        QVERIFY(Pockej(okno));
+        okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        const auto otevriMenu = [&](SchemaZapojeni* s) {
+            QContextMenuEvent udalost(QContextMenuEvent::Mouse, s->rect().center(), s->mapToGlobal(s->rect().center()));
+            QApplication::sendEvent(s, &udalost);
+            return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        };
+        QGuiApplication::clipboard()->clear();
+        QMenu* menu = otevriMenu(okno->Vysledky()[1]);
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions()[0]->text().remove(QLatin1Char('&')),
+                 texty::KopirovatVzorec().remove(QLatin1Char('&')));
+        menu->actions()[0]->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), okno->Vysledky()[1]->Vzorec());
+
+        QPointer<QMenu> otevrene = otevriMenu(okno->Vysledky()[0]);
+        QVERIFY(otevrene);
+        Prepis(okno, "HodnotaEdit", QStringLiteral("6k8"));
+        okno->Hledej();
+        QVERIFY(Pockej(okno));
+        QTRY_VERIFY(!otevrene);
+        QCOMPARE(okno->Texty().hodnota, std::string("6k8"));
+        QCOMPARE(VzorceOkna(*okno), VzorceStroje(okno->Texty()));
     }
 
     // The inputs, the stock and the window's size are there again after the

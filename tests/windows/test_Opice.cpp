@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows under a monkey: random but valid user events on the main
-// window, the decoder and the chart (clicks, typing, pastes of long texts,
-// Tab, accelerators, drags of tiles onto bands, page changes, windows opened
-// and closed) for a fixed number of events from a logged seed, with the
-// message boxes answered at random. It fails on a crash or a sanitizer report
-// (the program ends), on a window that does not respond for 2 s, and on a
-// search whose result in the window differs from the engine's for the same
-// typed text, check boxes, series and answers.
+// window, the decoder, the chart and the circuit designer (clicks, typing,
+// pastes of long texts, Tab, accelerators, drags of tiles onto bands, page
+// changes, windows opened and closed) for a fixed number of events from a
+// logged seed, with the message boxes answered at random and the designer's
+// file dialog cancelled. It fails on a crash or a sanitizer report (the
+// program ends), on a window that does not respond for 2 s, on a search
+// whose result in the main window differs from the engine's for the same
+// typed text, check boxes, series and answers, and on designer results that
+// differ from the engine's for the inputs the designer shows.
 //
 //   TRIVALO_OPICE_UDALOSTI  the number of events (2000)
 //   TRIVALO_OPICE_SEMENO    the seed (a new one each run, printed)
 //   TRIVALO_OPICE_LIMIT_MS  how long the windows may not respond (2000)
+#include "NavrhZapojeni.h"
+#include "OknoZapojeni.h"
 #include "PrevedNaCislo.h"
 #include "PrikazHledani.h"
+#include "SchemaZapojeni.h"
 #include "Tabulky.h"
 #include "TestOken.h"
 #include "TextyHledani.h"
@@ -25,12 +30,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -105,6 +113,20 @@ private:
     bool jednaDekada_;
 };
 
+// A result of the designer, with everything the window shows of it.
+QString PopisVysledku(const VysledekZapojeni& v) {
+    QStringList site;
+    for (const SitZapojeni& sit : v.site) site << QString::fromStdString(sit.vzorec);
+    return QStringLiteral("%1 %2: %3 = %4 (%5, %6, %7) %8 %9 %10 %11 %12 [%13 %14]")
+        .arg(static_cast<int>(v.druh))
+        .arg(v.cislo)
+        .arg(site.join(QStringLiteral(" | ")), QString::fromStdString(v.celekText), QString::fromStdString(v.procenta),
+             QString::fromStdString(v.ppm), QString::fromStdString(v.pomer), QString::fromStdString(v.vystup),
+             QString::fromStdString(v.proud), QString::fromStdString(v.vykonHorni),
+             QString::fromStdString(v.vykonDolni), QString::fromStdString(v.celek.get_str()),
+             QString::fromStdString(v.odchylka.get_str()));
+}
+
 }  // namespace
 
 class TestOpice : public QObject {
@@ -162,12 +184,15 @@ private:
     void Popup();
     QString NahodnyText(int delka);
     QWidget* Fokus();
+    OknoZapojeni* Zapojeni() const;
+    bool ZavriDialog();
 
     // ----- message boxes and the checks
     void OdpovezZprave();
     void ZapamatujVstupy();
     void ZkontrolujHledani();
     QStringList Vysledky() const;
+    void ZkontrolujZapojeni();
 
     int udalosti_;
     quint64 semeno_;
@@ -184,6 +209,10 @@ private:
     bool klikNaHledani_ = false;
     int hledani_ = 0;  // searches in this event
     int hledaniCelkem_ = 0;
+    // The designer, once it is open, and the engine its results are checked against.
+    QPointer<OknoZapojeni> zapojeni_;
+    NavrhZapojeni navrh_;
+    int zapojeniCelkem_ = 0;
 
     // The inputs as the search button was pressed.
     struct Vstupy {
@@ -201,6 +230,7 @@ private:
     std::atomic<int> cislo_{0};
     std::atomic<Hodiny::rep> tep_{0};
     std::atomic<bool> hlidat_{false};
+    std::atomic<bool> kontroluji_{false};  // the engine runs for a check: the windows wait for the harness
     std::thread hlidac_;
 };
 
@@ -234,7 +264,7 @@ void TestOpice::initTestCase() {
         while (hlidat_) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             const auto ticho = Hodiny::now() - Hodiny::time_point(Hodiny::duration(tep_.load()));
-            if (hlidat_ && ticho > limit_) {
+            if (hlidat_ && !kontroluji_ && ticho > limit_) {
                 std::lock_guard<std::mutex> z(zamek_);
                 std::fprintf(
                     stderr, "monkey: the windows did not respond for %lld ms at event %d (%s); seed %llu\n",
@@ -286,7 +316,7 @@ void TestOpice::NahodneUdalosti() {
 
         QElapsedTimer trvani;
         trvani.start();
-        JednaUdalost();
+        if (!ZavriDialog()) JednaUdalost();
         QCoreApplication::processEvents();
         const QString druh = denik_.empty() ? QString() : denik_.back().section(QLatin1Char(' '), 1, 1);
         casy_[druh].first += 1;
@@ -296,15 +326,19 @@ void TestOpice::NahodneUdalosti() {
         if (!zpravy_.empty()) return Selhani(QStringLiteral("a message box outside a search: ") + zpravy_.front().text);
         if (QTest::currentTestFailed()) return;
         if (!form1->isVisible()) return Selhani(QStringLiteral("the main window has gone"));
+        if (!zapojeni_ && (zapojeni_ = Zapojeni()))
+            connect(zapojeni_, &OknoZapojeni::VysledkyZobrazeny, this, &TestOpice::ZkontrolujZapojeni);
         if (i % 10000 == 0)  // how a long run goes
-            std::fprintf(stderr, "monkey: %d events, %.0f s, %d searches checked\n", i,
-                         static_cast<double>(cas.elapsed()) / 1000, hledaniCelkem_);
+            std::fprintf(stderr, "monkey: %d events, %.0f s, %d searches and %d designer results checked\n", i,
+                         static_cast<double>(cas.elapsed()) / 1000, hledaniCelkem_, zapojeniCelkem_);
     }
     // Whatever is still open is closed, as a user ends the session.
     while (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
     const double sekund = static_cast<double>(cas.elapsed()) / 1000;
-    std::fprintf(stderr, "monkey: %d events in %.1f s (%.0f a second), %d searches checked, seed %llu\n", udalosti_,
-                 sekund, udalosti_ / sekund, hledaniCelkem_, static_cast<unsigned long long>(semeno_));
+    std::fprintf(
+        stderr, "monkey: %d events in %.1f s (%.0f a second), %d searches and %d designer results checked, seed %llu\n",
+        udalosti_, sekund, udalosti_ / sekund, hledaniCelkem_, zapojeniCelkem_,
+        static_cast<unsigned long long>(semeno_));
     for (auto i = casy_.cbegin(); i != casy_.cend(); ++i)
         std::fprintf(stderr, "  %-10s %6d events, %8.0f ms\n", qPrintable(i.key()), i.value().first, i.value().second);
 }
@@ -312,9 +346,29 @@ void TestOpice::NahodneUdalosti() {
 QList<QWidget*> TestOpice::OtevrenaOkna() const {
     QList<QWidget*> okna;
     for (QWidget* okno : {static_cast<QWidget*>(okna_->Form1()), static_cast<QWidget*>(okna_->Form2()),
-                          static_cast<QWidget*>(okna_->Form3())})
-        if (okno->isVisible()) okna << okno;
+                          static_cast<QWidget*>(okna_->Form3()), static_cast<QWidget*>(Zapojeni())})
+        if (okno && okno->isVisible()) okna << okno;
     return okna;
+}
+
+// The designer, where it has been opened (OknaProgramu makes it on first use).
+OknoZapojeni* TestOpice::Zapojeni() const {
+    for (QWidget* okno : QApplication::topLevelWidgets())
+        if (auto* z = qobject_cast<OknoZapojeni*>(okno)) return z;
+    return nullptr;
+}
+
+// The designer's file dialog, where it is open, is cancelled: the monkey does
+// not roam the file system (a file such as /dev/zero has no end).
+bool TestOpice::ZavriDialog() {
+    for (QWidget* okno : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(okno); dialog && dialog->isVisible()) {
+            Zapis(QStringLiteral("cancel the file dialog"));
+            dialog->reject();
+            return true;
+        }
+    }
+    return false;
 }
 
 void TestOpice::JednaUdalost() {
@@ -351,7 +405,8 @@ void TestOpice::Klik() {
     for (QWidget* w : okno->findChildren<QWidget*>()) {
         if (!w->isVisible() || !w->isEnabled() || w->width() < 2 || w->height() < 2) continue;
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-            qobject_cast<QTabBar*>(w) || qobject_cast<QLabel*>(w) ||
+            qobject_cast<QTabBar*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<SchemaZapojeni*>(w) ||
             w->objectName().startsWith(QLatin1String("Panel")) ||
             (w->parentWidget() && qobject_cast<QAbstractItemView*>(w->parentWidget())))
             cile << w;
@@ -422,7 +477,7 @@ void TestOpice::DokonciAkceleratory() {
 
 QString TestOpice::NahodnyText(int delka) {
     static const QString znaky =
-        QStringLiteral("0123456789012345678901234567890123456789,,,,....eeE--+  kKMΩµéěščřžý∞xyz\t");
+        QStringLiteral("0123456789012345678901234567890123456789,,,,....eeE--+  kKMRVΩµ;/éěščřžý∞xyz\t\n");
     QString text;
     for (int i = 0; i < delka; ++i) text += znaky.at(Nahodne(0, static_cast<int>(znaky.size()) - 1));
     return text;
@@ -433,7 +488,9 @@ void TestOpice::Pis() {
     const QString text = NahodnyText(Nahodne(1, 8));
     Zapis(QStringLiteral("type \"%1\" into %2").arg(text, Fokus()->objectName()));
     for (const QChar znak : text) {
-        if (znak.unicode() < 0x80) {
+        if (znak == QLatin1Char('\n')) {
+            QTest::keyClick(Fokus(), Qt::Key_Return);
+        } else if (znak.unicode() < 0x80) {
             QTest::keyClick(Fokus(), znak.toLatin1());
         } else {  // a key of a Czech keyboard: no key code of its own here, its text
             QTest::sendKeyEvent(QTest::Press, Fokus(), Qt::Key_unknown, QString(znak), {});
@@ -485,6 +542,10 @@ void TestOpice::Klavesa() {
         {Qt::Key_2, Qt::AltModifier, "Alt+2"},
         {Qt::Key_3, Qt::AltModifier, "Alt+3"},
         {Qt::Key_N, Qt::AltModifier, "Alt+N"},
+        {Qt::Key_Z, Qt::AltModifier, "Alt+Z"},
+        {Qt::Key_PageUp, {}, "PageUp"},
+        {Qt::Key_PageDown, {}, "PageDown"},
+        {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
     };
     const Stisk& s = stisky[Nahodne(0, static_cast<int>(std::size(stisky)) - 1)];
     QWidget* kam = Fokus();
@@ -553,13 +614,16 @@ void TestOpice::Okna() {
                               stranky->tabBar()->tabRect(stranky->indexOf(barvy)).center());
             return;
         }
-        const char* tlacitko = Sance(60) ? "Button1" : "BarvyButton";
+        const int ktere = Nahodne(1, 100);
+        const char* tlacitko = ktere <= 40 ? "Button1" : ktere <= 70 ? "BarvyButton" : "ZapojeniButton";
         Zapis(QStringLiteral("click on %1").arg(QLatin1String(tlacitko)));
         Aktivuj(form1);
         QTest::mouseClick(Prvek<QPushButton>(form1, tlacitko), Qt::LeftButton);
     } else if (los <= 75) {
-        QWidget* okno = Sance(60) ? static_cast<QWidget*>(okna_->Form3()) : static_cast<QWidget*>(okna_->Form2());
-        if (!okno->isVisible()) return Klik();
+        QList<QWidget*> okna = OtevrenaOkna();
+        okna.removeAll(form1);
+        QWidget* okno = Nektery(okna);
+        if (!okno) return Klik();
         Zapis(QStringLiteral("close %1").arg(okno->objectName()));
         okno->close();
     } else {
@@ -714,6 +778,33 @@ void TestOpice::ZkontrolujHledani() {
                     .arg(pred_.rada) +
                 rozdil);
     }
+}
+
+// The designer has shown its newest results (or why there are none): where no
+// newer search waits, the engine, given the inputs as the window reads them,
+// must give the same results, each with the same texts, or none where it
+// refuses the inputs.
+void TestOpice::ZkontrolujZapojeni() {
+    if (!zapojeni_ || zapojeni_->Zaneprazdneno()) return;
+    ++zapojeniCelkem_;
+    QStringList okno, stroj;
+    for (const SchemaZapojeni* s : zapojeni_->Vysledky()) okno << PopisVysledku(s->Vysledek());
+    kontroluji_ = true;
+    QString chyba;
+    try {
+        PrecteneZadani p = PrectiZadani(zapojeni_->Texty());
+        if (p.zadani)
+            for (const VysledekZapojeni& v : navrh_.Najdi(*p.zadani).vysledky) stroj << PopisVysledku(v);
+    } catch (const std::exception& e) {
+        chyba = QString::fromUtf8(e.what());
+    }
+    tep_ = Hodiny::now().time_since_epoch().count();
+    kontroluji_ = false;
+    if (okno != stroj)
+        Selhani(QStringLiteral("the designer shows [%1], the engine [%2]%3 for %4")
+                    .arg(okno.join(QStringLiteral(" / ")), stroj.join(QStringLiteral(" / ")),
+                         chyba.isEmpty() ? QString() : QStringLiteral(" (it raised \"%1\")").arg(chyba),
+                         QString::fromStdString(posledni_)));
 }
 
 TRIVALO_TEST_OKEN(TestOpice)
