@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DavkaObvodu.h"
 
+#include "Cli.h"
 #include "Pomoc.h"
 
 #include <unistd.h>
@@ -133,14 +134,33 @@ mpq_class CtiZlomek(const Json& hodnota, const std::string& odpoved) {
     return q;
 }
 
-bool ZkontrolujRadek(const Json& objekt, std::string_view radek, const std::string& odpoved) {
+int SpustDavkuObvodu(const std::uint8_t* data, std::size_t size, std::string_view prikaz, StavRadku stavRadku) {
+    constexpr long kNejviceRadku = 12;
+    const std::optional<std::string> davka =
+        DavkaObvodu(std::string_view(reinterpret_cast<const char*>(data), size), kNejviceRadku);
+    if (!davka) return -1;
+    ZkontrolujDavku(prikaz, *davka, stavRadku);
+    return 0;
+}
+
+std::optional<int> StavBezObvodu(const Json& objekt, std::string_view radek, const std::string& odpoved,
+                                 int (*stavChyby)(const std::string& chyba)) {
+    namespace c = trivalo::cli;
     if (radek.ends_with('\r')) radek.remove_suffix(1);
     if (!objekt["line"].is_string() || (JeUtf8(radek) && objekt["line"].get<std::string>() != radek))
         Nalez("an object that does not give its line, \"" + std::string(radek) + "\": " + odpoved);
     const Json& chyba = objekt["error"];
     if (!(chyba.is_null() || (chyba.is_string() && !chyba.get<std::string>().empty())))
         Nalez("an error that is neither null nor a text: " + odpoved);
-    return chyba.is_string();
+
+    if (!objekt.contains("value_count")) {
+        if (!chyba.is_string()) Nalez("a line without its result or its error: " + odpoved);
+        return c::kChybaVolani;
+    }
+    if (!objekt["value_count"].is_number_unsigned()) Nalez("value_count is not a count: " + odpoved);
+    if (chyba.is_null()) return std::nullopt;
+    if (objekt["value_count"].get<std::size_t>() == 0) return c::kSitBezHodnot;
+    return stavChyby(chyba.get<std::string>());
 }
 
 OkruhHodnot CtiOkruh(const Json& objekt, const std::string& odpoved) {

@@ -4,8 +4,13 @@
 // exact checks of the JSON that both commands print for a circuit.
 #pragma once
 
+#include "DavkaCli.h"
+
 #include <gmpxx.h>
 #include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <cstdint>
 
 #include <optional>
 #include <string>
@@ -29,9 +34,20 @@ std::optional<std::string> DavkaObvodu(std::string_view vstup, long nejviceRadku
 mpq_class CtiDesetinne(const nlohmann::json& hodnota, const std::string& odpoved);
 mpq_class CtiZlomek(const nlohmann::json& hodnota, const std::string& odpoved);
 
-// The line an object gives ("line") is the line read (where that is UTF-8),
-// and its "error" is null or a text. Returns whether it gives an error.
-bool ZkontrolujRadek(const nlohmann::json& objekt, std::string_view radek, const std::string& odpoved);
+// Runs the command's batch (DavkaCli.h) on the fuzzer's input, where
+// DavkaObvodu takes it, with at most 12 lines (each may need a table of its
+// own, E48's or E24's up to 1G, half a second); `stavRadku` checks each
+// line's object.
+int SpustDavkuObvodu(const std::uint8_t* data, std::size_t size, std::string_view prikaz, StavRadku stavRadku);
+
+// The status of a line that lists no circuits, checked: the object gives its
+// line ("line", where that is UTF-8) and its "error" (null or a text); a line
+// that did not parse or whose inputs could not be read has no "value_count"
+// (status 2), a request with no value left has 0 (status 1), and any other
+// error is the command's own, `stavChyby` of its text. Nothing for a line
+// that lists circuits.
+std::optional<int> StavBezObvodu(const nlohmann::json& objekt, std::string_view radek, const std::string& odpoved,
+                                 int (*stavChyby)(const std::string& chyba));
 
 // The values a line may use: the range and the values left out.
 struct OkruhHodnot {

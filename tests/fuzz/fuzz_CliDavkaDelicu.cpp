@@ -11,8 +11,7 @@
 // powers are those of the legs.
 //
 // Input: the lines, with "@0" to "@5" for the stock files of DavkaObvodu.h,
-// which also says which inputs are not run; here those of more than
-// kNejviceRadku lines (each of which may need a table of its own).
+// which also says which inputs are not run.
 #include "Cli.h"
 #include "DavkaCli.h"
 #include "DavkaObvodu.h"
@@ -26,8 +25,6 @@ using f::Nalez;
 using Json = nlohmann::json;
 
 namespace {
-
-constexpr long kNejviceRadku = 12;
 
 struct Pozadavek {
     f::OkruhHodnot okruh;
@@ -89,18 +86,11 @@ std::pair<mpq_class, int> ZkontrolujDelic(const Json& d, const Pozadavek& p, con
 
 int StavDelice(const Json& objekt, std::string_view radek, const std::string& odpoved) {
     namespace c = trivalo::cli;
-    const bool chyba = f::ZkontrolujRadek(objekt, radek, odpoved);
-
-    // A line that did not parse, or whose values or target could not be read.
-    if (!objekt.contains("value_count")) {
-        if (!chyba) Nalez("a line without its result or its error: " + odpoved);
-        return c::kChybaVolani;
-    }
-    if (!objekt["value_count"].is_number_unsigned()) Nalez("value_count is not a count: " + odpoved);
-    if (chyba) {
-        if (objekt["value_count"].get<std::size_t>() == 0) return c::kSitBezHodnot;
-        return objekt["error"].get<std::string>().starts_with("no divider") ? c::kDelicMimoMezi : c::kChybaVolani;
-    }
+    // An error with values left: no divider within the bounds, or a usage error.
+    const auto stavChyby = [](const std::string& chyba) {
+        return chyba.starts_with("no divider") ? c::kDelicMimoMezi : c::kChybaVolani;
+    };
+    if (const auto stav = f::StavBezObvodu(objekt, radek, odpoved, stavChyby)) return *stav;
 
     Pozadavek p{f::CtiOkruh(objekt, odpoved),
                 f::CtiZlomek(objekt["ratio_target"], odpoved),
@@ -153,9 +143,5 @@ int StavDelice(const Json& objekt, std::string_view radek, const std::string& od
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::optional<std::string> davka =
-        f::DavkaObvodu(std::string_view(reinterpret_cast<const char*>(data), size), kNejviceRadku);
-    if (!davka) return -1;
-    f::ZkontrolujDavku("divider", *davka, StavDelice);
-    return 0;
+    return f::SpustDavkuObvodu(data, size, "divider", StavDelice);
 }

@@ -8,9 +8,7 @@
 // and none is one left out.
 //
 // Input: the lines, with "@0" to "@5" for the stock files of DavkaObvodu.h,
-// which also says which inputs are not run; here those of more than
-// kNejviceRadku lines (each of which may need a table of its own, E48's or
-// E24's up to 1G, half a second).
+// which also says which inputs are not run.
 #include "Cli.h"
 #include "DavkaCli.h"
 #include "DavkaObvodu.h"
@@ -24,8 +22,6 @@ using f::Nalez;
 using Json = nlohmann::json;
 
 namespace {
-
-constexpr long kNejviceRadku = 12;
 
 // One circuit: a network of the values asked for, its deviation the total
 // less the target. Returns the deviation.
@@ -41,15 +37,9 @@ mpq_class ZkontrolujObvod(const Json& sit, const Json& objekt, const f::OkruhHod
 
 int StavSite(const Json& objekt, std::string_view radek, const std::string& odpoved) {
     namespace c = trivalo::cli;
-    const bool chyba = f::ZkontrolujRadek(objekt, radek, odpoved);
-
-    // A line that did not parse, or whose values could not be read.
-    if (!objekt.contains("value_count")) {
-        if (!chyba) Nalez("a line without its result or its error: " + odpoved);
-        return c::kChybaVolani;
-    }
-    if (!objekt["value_count"].is_number_unsigned()) Nalez("value_count is not a count: " + odpoved);
-    if (chyba) return objekt["value_count"].get<std::size_t>() == 0 ? c::kSitBezHodnot : c::kChybaVolani;
+    // An error with values left is a usage error.
+    if (const auto stav = f::StavBezObvodu(objekt, radek, odpoved, [](const std::string&) { return c::kChybaVolani; }))
+        return *stav;
 
     const f::OkruhHodnot o = f::CtiOkruh(objekt, odpoved);
     const int odporu = objekt["resistors"].get<int>();
@@ -92,9 +82,5 @@ int StavSite(const Json& objekt, std::string_view radek, const std::string& odpo
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::optional<std::string> davka =
-        f::DavkaObvodu(std::string_view(reinterpret_cast<const char*>(data), size), kNejviceRadku);
-    if (!davka) return -1;
-    f::ZkontrolujDavku("network", *davka, StavSite);
-    return 0;
+    return f::SpustDavkuObvodu(data, size, "network", StavSite);
 }
