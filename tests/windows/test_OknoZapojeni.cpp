@@ -325,13 +325,14 @@ private Q_SLOTS:
             return qobject_cast<QMenu*>(QApplication::activePopupWidget());
         };
         QGuiApplication::clipboard()->clear();
-        QMenu* menu = otevriMenu(okno->Vysledky()[1]);
+        QPointer<QMenu> menu = otevriMenu(okno->Vysledky()[1]);
         QVERIFY(menu);
         QCOMPARE(menu->actions().size(), 1);
-        QCOMPARE(menu->actions()[0]->text().remove(QLatin1Char('&')),
-                 texty::KopirovatVzorec().remove(QLatin1Char('&')));
-        menu->actions()[0]->trigger();
+        QAction* kopirovat = menu->actions()[0];
+        QCOMPARE(kopirovat->text().remove(QLatin1Char('&')), texty::KopirovatVzorec().remove(QLatin1Char('&')));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(kopirovat).center());
         QCOMPARE(QGuiApplication::clipboard()->text(), okno->Vysledky()[1]->Vzorec());
+        QTRY_VERIFY(!menu);  // closed and gone
 
         QPointer<QMenu> otevrene = otevriMenu(okno->Vysledky()[0]);
         QVERIFY(otevrene);
