@@ -425,9 +425,12 @@ void TestOpice::Klik() {
               .arg(cil->objectName(), QString::fromLatin1(cil->metaObject()->className())));
     if (cil->objectName() == QLatin1String("VypocetButton") && tlacitko == Qt::LeftButton && !dvakrat)
         klikNaHledani_ = true;
+    // Waiting for the window, or the first click, may replace the control (a designer result).
+    const QPointer<QWidget> stale(cil);
     Aktivuj(cil->window());
+    if (!stale) return;
     QTest::mouseClick(cil, tlacitko, {}, kde);
-    if (dvakrat) QTest::mouseClick(cil, tlacitko, {}, kde);  // within the double-click time
+    if (dvakrat && stale) QTest::mouseClick(cil, tlacitko, {}, kde);  // within the double-click time
 }
 
 void TestOpice::Hledej() {
