@@ -128,15 +128,42 @@ std::variant<RadekZasoby, VadaRadku> CtiRadek(std::string_view radek) {
     return RadekZasoby{*h.hodnota, pocet.value_or(kNeomezene)};
 }
 
+// The next line, as std::getline reads it, but no more than
+// kNejdelsiRadekZasoby bytes of it: `dlouhy` tells that it goes on (the rest
+// is left unread). False at the end of the input.
+bool CtiRadekZasoby(std::istream& in, std::string& radek, bool& dlouhy) {
+    radek.clear();
+    dlouhy = false;
+    bool precteno = false;
+    for (char znak; in.get(znak);) {
+        precteno = true;
+        if (znak == '\n') return true;
+        if (radek.size() == kNejdelsiRadekZasoby) {
+            dlouhy = true;
+            return true;
+        }
+        radek.push_back(znak);
+    }
+    return precteno;
+}
+
 // Reads every line; a line that cannot be read goes to `vadny` (which may
-// throw to stop) and is left out. The values ascending, with their counts.
+// throw to stop) and is left out; a line too long ends the reading. The
+// values ascending, with their counts.
 template <typename Vadny>
 std::vector<PolozkaZasoby> CtiRadky(std::istream& in, Vadny&& vadny) {
     std::map<Hodnota, long> pocty;
     std::string radek;
     long cislo = 0;
-    while (std::getline(in, radek)) {
+    for (bool dlouhy = false; CtiRadekZasoby(in, radek, dlouhy);) {
         ++cislo;
+        if (dlouhy) {
+            vadny(cislo, std::string_view(),
+                  VadaRadku{VadaRadkuZasoby::DlouhyRadek, "the line is longer than " +
+                                                              std::to_string(kNejdelsiRadekZasoby) +
+                                                              " bytes; nothing after it is read"});
+            break;
+        }
         std::string_view text = radek;
         if (cislo == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
         if (text.ends_with('\r')) text.remove_suffix(1);

@@ -7,6 +7,7 @@
 
 #include "ZapisHodnoty.h"
 
+#include <cstddef>
 #include <istream>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,9 @@ namespace trivalo {
 inline constexpr int kNejviceHodnotZasoby = 10000;
 // Highest count a line may give.
 inline constexpr long kNejvetsiPocet = 1'000'000'000;
+// Longest line of a stock, in bytes: a longer one ends the reading (a file
+// such as /dev/zero has no line end at all).
+inline constexpr std::size_t kNejdelsiRadekZasoby = 4096;
 // The count of a value listed without one: as many pieces as a circuit needs.
 inline constexpr long kNeomezene = -1;
 
@@ -48,6 +52,7 @@ enum class VadaRadkuZasoby {
     VelkyPocet,       // the count is above kNejvetsiPocet
     PocetBezHodnoty,  // a count with no value before it
     MocHodnot,        // the line's value is one more than kNejviceHodnotZasoby
+    DlouhyRadek,      // the line is longer than kNejdelsiRadekZasoby: nothing after it is read
 };
 
 // A line that cannot be read: its number (from 1), its text and what is

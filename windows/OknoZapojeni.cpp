@@ -350,12 +350,14 @@ void OknoZapojeni::NactiSoubor(const QString& soubor) {
         ui->ZasobaChybyLabel->show();
         return;
     }
-    if (f.size() > kNejvetsiSoubor) {
+    // One byte more than the largest stock at most: a device such as
+    // /dev/zero gives no size and has no end.
+    const QByteArray obsah = f.read(kNejvetsiSoubor + 1);
+    if (obsah.size() > kNejvetsiSoubor) {
         ui->ZasobaChybyLabel->setText(texty::NelzeNacist(jmeno, QStringLiteral("soubor je příliš velký.")));
         ui->ZasobaChybyLabel->show();
         return;
     }
-    const QByteArray obsah = f.readAll();
     QStringDecoder dekoder(QStringDecoder::Utf8);
     const QString text = dekoder.decode(obsah);
     if (dekoder.hasError()) {

@@ -70,6 +70,8 @@ QString VadnyRadek(const VadnyRadekZasoby& r) {
         case VadaRadkuZasoby::VelkyPocet: return co + text + QStringLiteral(" – počet kusů je příliš velký.");
         case VadaRadkuZasoby::PocetBezHodnoty: return co + text + QStringLiteral(" – počet kusů bez hodnoty.");
         case VadaRadkuZasoby::MocHodnot: return co + text + QStringLiteral(" – zásoba má víc než 10 000 hodnot.");
+        case VadaRadkuZasoby::DlouhyRadek:
+            return co + QStringLiteral("je delší než %1 bajtů, další řádky se nečtou.").arg(kNejdelsiRadekZasoby);
     }
     return co + text;
 }

@@ -146,6 +146,7 @@ TEST(PrikazSit, ExitStatusesAndMessages) {
          kChybaVolani,
          "--stock: cannot open \"/nonexistent/drawer\""},
         {{"network", "1k", "--stock", zlaZasoba.Cesta()}, kChybaVolani, zlaZasoba.Cesta() + ":4: \"4x7\": "},
+        {{"network", "1k", "--stock", "/dev/zero"}, kChybaVolani, "/dev/zero:1: the line is longer than 4096 bytes"},
         {{"network", "1k", "--stock", jedna.Cesta(), "--series", "E12"}, kChybaVolani, "excludes"},
         {{"network", "1k", "--batch"}, kChybaVolani, "network --batch takes its REQUEST from each line"},
     };

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 namespace trivalo {
@@ -97,6 +100,48 @@ TEST(Zasoba, AtMostTenThousandValues) {
         EXPECT_EQ(e.Radek(), kNejviceHodnotZasoby + 1);
         EXPECT_NE(std::string(e.what()).find("more than 10000 different values"), std::string::npos);
     }
+}
+
+// An input whose line never ends (/dev/zero): the line is refused once it
+// is too long, and nothing more is read.
+class BezKonce : public std::streambuf {
+protected:
+    int_type underflow() override {
+        setg(blok_, blok_, blok_ + sizeof blok_);
+        ++bloku;
+        return traits_type::to_int_type(blok_[0]);
+    }
+
+public:
+    BezKonce() { std::fill(std::begin(blok_), std::end(blok_), '0'); }
+    int bloku = 0;
+
+private:
+    char blok_[512];
+};
+
+TEST(Zasoba, ALineTooLongEndsTheReading) {
+    BezKonce nuly;
+    std::istream in(&nuly);
+    try {
+        CtiZasobu(in, "/dev/zero");
+        ADD_FAILURE();
+    } catch (const ChybaZasoby& e) {
+        EXPECT_EQ(e.Radek(), 1);
+        EXPECT_EQ(std::string(e.what()), "/dev/zero:1: the line is longer than 4096 bytes; nothing after it is read");
+    }
+    EXPECT_LE(nuly.bloku, 10);
+
+    // The longest line is read; one byte more, and the editor's reading stops there.
+    const std::string komentar(kNejdelsiRadekZasoby - 4, ' ');
+    EXPECT_EQ(Cti("1k" + komentar + "#x\n2k2\n").size(), 2U);
+    std::istringstream dlouha("1k\n2k2" + komentar + "# x\n4k7\n10k\n");
+    const PrectenaZasoba p = CtiZasobuVcetneChyb(dlouha);
+    ASSERT_EQ(p.vadne.size(), 1U);
+    EXPECT_EQ(p.vadne[0].radek, 2);
+    EXPECT_EQ(p.vadne[0].vada, VadaRadkuZasoby::DlouhyRadek);
+    EXPECT_TRUE(p.vadne[0].text.empty());
+    ASSERT_EQ(p.polozky.size(), 1U);  // the lines after it are not read
 }
 
 // The editor's reading: every bad line named with what is wrong, the good
