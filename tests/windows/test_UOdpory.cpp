@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,11 +91,16 @@ private:
     void Napis(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     QTabWidget* Stranky() { return Prvek<QTabWidget>("PageControl1"); }
 
-    // Closes the next pop-up that opens (a drop-down or a context menu) with Escape.
+    // Closes the next pop-up that opens (a drop-down or a context menu) with
+    // Escape, once it has the focus window as a pop-up takes it (or after 3 s:
+    // a busy X server may be slow to give it).
     void ZavriPopupEscapem() {
         auto* casovac = new QTimer(this);
-        connect(casovac, &QTimer::timeout, this, [casovac] {
-            if (QWidget* popup = QApplication::activePopupWidget()) {
+        auto cekani = std::make_shared<QElapsedTimer>();
+        cekani->start();
+        connect(casovac, &QTimer::timeout, this, [casovac, cekani] {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (popup && (popup->windowHandle() == QGuiApplication::focusWindow() || cekani->elapsed() > 3000)) {
                 QTest::keyClick(popup, Qt::Key_Escape);
                 casovac->deleteLater();
             }
@@ -448,7 +454,8 @@ private Q_SLOTS:
         Form1()->move(500, 400);
         QTRY_COMPARE(Form1()->pos(), QPoint(500, 400));
         QList<Qt::WindowType> oknaSFokusem;
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+        QObject sledovani;  // the connection ends with the test, also when a check fails
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, &sledovani,
                 [&](QWindow* w) { oknaSFokusem << (w ? w->type() : Qt::Widget); });
 
         auto* rada = Prvek<QComboBox>("ExxComboBox");
@@ -467,7 +474,6 @@ private Q_SLOTS:
         QCOMPARE(rada->currentText(), QStringLiteral("Řada E12"));
         // The pop-ups did take the focus window and give it back.
         QVERIFY(oknaSFokusem.count(Qt::Popup) >= 2);
-        disconnect(qGuiApp, &QGuiApplication::focusWindowChanged, this, nullptr);
     }
 
     // Wherever the window puts the focus into the edit box, or the Tab key
