@@ -17,7 +17,7 @@ namespace trivalo::bench {
 inline SadaHodnot Zasoba300() {
     std::mt19937_64 nahoda(300);
     std::vector<PolozkaZasoby> zasoba;
-    for (const Hodnota& h : HodnotyRady(RadaE::E192, Hodnota::Z(1, 0), Hodnota::Z(1, 7)))
+    for (const Hodnota& h : HodnotyRady(Rada::E192, Hodnota::Z(1, 0), Hodnota::Z(1, 7)))
         zasoba.push_back({h, kNeomezene});
     std::shuffle(zasoba.begin(), zasoba.end(), nahoda);
     zasoba.resize(300);
@@ -32,7 +32,7 @@ inline SadaHodnot Sada(int k) {
     switch (k) {
         case 3: return Zasoba300();
         default: {
-            const RadaE rady[] = {RadaE::E24, RadaE::E96, RadaE::E192, RadaE::E24, RadaE::E3, RadaE::E12};
+            const Rada rady[] = {Rada::E24, Rada::E96, Rada::E192, Rada::E24, Rada::E3, Rada::E12};
             return SadaRady(rady[k], Hodnota::Z(1, 0), Hodnota::Z(1, 7), {});
         }
     }

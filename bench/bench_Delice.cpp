@@ -64,8 +64,8 @@ void CeleHledaniBench(benchmark::State& state) {
     const SadaHodnot sada = Sada(static_cast<int>(state.range(0)));
     std::size_t i = 0;
     for (auto _ : state) {
-        HledaniSiti hledani{SadaHodnot(sada)};
-        benchmark::DoNotOptimize(NajdiDelic(hledani, Zadani(i++, veVetvi)));
+        SadaSDvojicemi hodnoty{SadaHodnot(sada)};
+        benchmark::DoNotOptimize(NajdiDelic(hodnoty, Zadani(i++, veVetvi)));
     }
     Popis(state, sada, veVetvi, PocetVetvi(sada, veVetvi));
 }

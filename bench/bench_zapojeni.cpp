@@ -5,7 +5,10 @@
 // the pause ends, to the moment the results have been painted). Each
 // iteration types another value, as a user does, over the series' values
 // kept from the iteration before; the first search after choosing a series,
-// which also builds the table of its groups, is timed on its own.
+// which also builds the table of its groups, is timed on its own. And how
+// soon a long search ends once it is no longer wanted: from a newer
+// keystroke, from closing the designer, and from closing the main window to
+// the windows gone (when the program could end).
 #include "OknoZapojeni.h"
 #include "Spusteni.h"
 #include "UOdpory.h"
@@ -16,10 +19,13 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -96,6 +102,106 @@ void PrvniVRade(benchmark::State& state) {
     }
 }
 BENCHMARK(PrvniVRade)->Args({5, 4})->Args({6, 4})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The stock whose search of four resistors for 0,4 Ω is the longest of
+// bench/zasoby.sh: 150 values 18 digits long, one unit of the last apart.
+QString PomalaZasoba() {
+    QString zasoba;
+    for (int i = 1; i <= 150; ++i) zasoba += QStringLiteral("0.1%1\n").arg(i, 17, 10, QLatin1Char('0'));
+    return zasoba;
+}
+
+// The designer opened and started on the long search; true once it is past
+// its first `ms` milliseconds and still running.
+bool PomaleHledani(int ms) {
+    if (!okna) {
+        okna = std::make_unique<trivalo::OknaProgramu>();
+        okna->Ukaz();
+    }
+    okna->Form1()->ZapojeniButtonClick();
+    OknoZapojeni& okno = *okna->Zapojeni();
+    if (!QTest::qWaitForWindowExposed(&okno)) return false;
+    okno.findChild<QComboBox*>(QStringLiteral("RadaComboBox"))->setCurrentIndex(7);  // the stock
+    auto* zasoba = okno.findChild<QPlainTextEdit*>(QStringLiteral("ZasobaEdit"));
+    if (zasoba->toPlainText() != PomalaZasoba()) zasoba->setPlainText(PomalaZasoba());
+    okno.findChild<QSpinBox*>(QStringLiteral("OdporuSpinBox"))->setValue(4);
+    okno.findChild<QLineEdit*>(QStringLiteral("HodnotaEdit"))->setText(QStringLiteral("0,4"));
+    const int zahajeno = okno.Zahajeno();
+    okno.Hledej();
+    if (!QTest::qWaitFor([&] { return okno.Zahajeno() > zahajeno; }, 30000)) return false;
+    QTest::qWait(ms);
+    return okno.Zaneprazdneno();
+}
+
+// Waits without the event loop (the search needs none) for the designer's
+// search to end; the time since `cas` started, in seconds.
+double KonecHledani(const OknoZapojeni& okno, int dokonceno, const QElapsedTimer& cas) {
+    while (okno.Dokonceno() == dokonceno) QThread::usleep(100);
+    return static_cast<double>(cas.nsecsElapsed()) / 1e9;
+}
+
+// The long search left to run to its end, once: what a search no longer
+// wanted cost before it could be stopped.
+void CeleDlouheHledani(benchmark::State& state) {
+    for (auto _ : state) {
+        if (!PomaleHledani(0)) {
+            state.SkipWithError("the search did not start");
+            break;
+        }
+        OknoZapojeni& okno = *okna->Zapojeni();
+        QElapsedTimer cas;
+        cas.start();
+        if (!QTest::qWaitFor([&] { return !okno.Zaneprazdneno(); }, 120000)) {
+            state.SkipWithError("no results");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(cas.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(CeleDlouheHledani)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 0: a newer keystroke in the value; 1: the designer closed; 2: the main
+// window closed (the program's end: the event loop ended and the windows
+// destroyed). Each stops the long search half a second after it began.
+void ZastaveniHledani(benchmark::State& state) {
+    const auto cim = state.range(0);
+    double nejdele = 0;
+    for (auto _ : state) {
+        if (!PomaleHledani(500)) {
+            state.SkipWithError("the search was not running after 500 ms");
+            break;
+        }
+        OknoZapojeni& okno = *okna->Zapojeni();
+        const int dokonceno = okno.Dokonceno();
+        QElapsedTimer cas;
+        double s = 0;
+        if (cim == 0) {
+            auto* hodnota = okno.findChild<QLineEdit*>(QStringLiteral("HodnotaEdit"));
+            hodnota->setFocus();
+            hodnota->end(false);
+            cas.start();
+            QTest::keyClick(hodnota, Qt::Key_5);
+            s = KonecHledani(okno, dokonceno, cas);
+        } else if (cim == 1) {
+            cas.start();
+            okno.close();
+            s = KonecHledani(okno, dokonceno, cas);
+        } else {
+            QTimer::singleShot(0, okna->Form1(), [&] {
+                cas.start();
+                okna->Form1()->close();
+            });
+            QApplication::exec();
+            okna.reset();
+            s = static_cast<double>(cas.nsecsElapsed()) / 1e9;
+        }
+        state.SetIterationTime(s);
+        nejdele = std::max(nejdele, s);
+    }
+    state.counters["longest_ms"] = nejdele * 1e3;
+    state.SetLabel(cim == 0 ? "newer keystroke" : cim == 1 ? "designer closed" : "main window closed, windows gone");
+}
+BENCHMARK(ZastaveniHledani)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -23,6 +23,7 @@ std::vector<std::unique_ptr<PrikazCli>> PrikazyCli() {
     prikazy.push_back(PrikazSeries());
     prikazy.push_back(PrikazNetwork());
     prikazy.push_back(PrikazDivider());
+    prikazy.push_back(PrikazGain());
     return prikazy;
 }
 
@@ -43,6 +44,12 @@ std::string ChybaRadkuDavky(const CLI::ParseError& chyba) {
         return "--help is not a request: each line of a batch is one request (TEXT or REQUEST and the options "
                "of the command's --help)";
     return chyba.what();
+}
+
+CLI::App* PrikazCli::Pridej(CLI::App& app) {
+    prikaz_ = app.add_subcommand(nazev_, popis_);
+    PridejVolby(*prikaz_);
+    return prikaz_;
 }
 
 int SpustCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {

@@ -109,23 +109,20 @@ int Dekoduj(const std::vector<std::string>& jmena, bool json, std::ostream& out,
 
 class Decode final : public PrikazCli {
 public:
-    std::string_view Nazev() const override { return "decode"; }
-
-    CLI::App* Pridej(CLI::App& app) override {
-        CLI::App* decode = app.add_subcommand(
-            "decode",
-            "Drop the colours on bands 1 to 5 of a five-band resistor, in order, and print the value, "
-            "tolerance and status texts. A colour is its Czech name (with or without diacritics), "
-            "its English name, or its index 0-11.");
-        decode->add_option("COLOURS", barvy_, "four or five colours")->required()->expected(4, 5);
-        decode->add_flag("--json", json_, "print every drop as JSON");
-
-        return decode;
-    }
+    Decode()
+        : PrikazCli("decode",
+                    "Drop the colours on bands 1 to 5 of a five-band resistor, in order, and print the value, "
+                    "tolerance and status texts. A colour is its Czech name (with or without diacritics), "
+                    "its English name, or its index 0-11.") {}
 
     int Spust(std::istream&, std::ostream& out, std::ostream& err) override { return Dekoduj(barvy_, json_, out, err); }
 
 private:
+    void PridejVolby(CLI::App& prikaz) override {
+        prikaz.add_option("COLOURS", barvy_, "four or five colours")->required()->expected(4, 5);
+        prikaz.add_flag("--json", json_, "print every drop as JSON");
+    }
+
     std::vector<std::string> barvy_;
     bool json_ = false;
 };

@@ -3,8 +3,14 @@
 // series and in parallel, from a series or a stock, that come closest to a
 // requested resistance, ranked exactly.
 #include "Cli.h"
+#include "DosahObvodu.h"
+#include "HledaniVMezich.h"
+#include "Mezery.h"
 #include "PrikazCli.h"
+#include "PrikazObvodu.h"
+#include "TextVeliciny.h"
 #include "VolbyHodnot.h"
+#include "VystupMezi.h"
 #include "VystupSite.h"
 
 #include <CLI/CLI.hpp>
@@ -24,21 +30,24 @@ struct VolbySite {
     VolbyHodnot hodnoty;
     int odporu = 3;
     int nejlepsich = 5;
+    std::string mez;  // --within as typed
     bool prouzky = false;
     bool ascii = false;
     bool json = false;
 };
 
 void PridejVolbySite(CLI::App& app, VolbySite& volby) {
-    app.add_option("REQUEST", volby.pozadavek, "the requested resistance, " + NapovedaHodnot());
+    app.add_option("REQUEST", volby.pozadavek,
+                   "the requested resistance, " + NapovedaHodnot() + "; " + TextRozsahu(Rozsah::Odpor));
     PridejVolbyHodnot(app, volby.hodnoty);
     app.add_option("--resistors", volby.odporu, "circuits of 1 to N resistors (1 to 4)")
         ->check(CLI::Range(1, kNejviceOdporu))
         ->capture_default_str();
-    app.add_option("--top", volby.nejlepsich, "list the K best distinct circuits (1 to 100)")
-        ->check(CLI::Range(1, kNejviceNejlepsich))
-        ->capture_default_str();
-    PridejVolbyVypisu(app, volby.prouzky, volby.ascii, volby.json,
+    app.add_option("--within", volby.mez,
+                   "list instead the circuits whose whole range at the parts' tolerance lies within this band: a "
+                   "per cent of REQUEST (1%) or two resistances A..B (3k5..3k6); fewest resistors first, then the "
+                   "smallest worst deviation");
+    PridejVolbyVypisu(app, volby.nejlepsich, "circuits", volby.prouzky, volby.ascii, volby.json,
                       "write \"||\" for parallel and \"ohm\" for the ohm sign");
 }
 
@@ -47,7 +56,14 @@ constexpr std::string_view kKlice =
     "file), min, max (the range, exact decimals), excluded (the values left out), value_count (values combined), "
     "resistors (N), top (K), warnings (texts), error (the text of an error that stopped the command, or null), "
     "best (the K best circuits, in order), best_by_size (\"1\" to \"N\": the best circuit of each size, or null "
-    "where the values cannot make one). Each circuit: formula (as printed, with \"\u2016\"), resistors (the count), "
+    "where the values cannot make one), tolerance (the parts' tolerance, \"1%\", or \"stock\" where each stock line "
+    "gives its own), within (with --within: the band, min and max as exact fractions with _decimal; else null), "
+    "complete (with --within: false where the proof of the list stopped at its limit and the list may be short), "
+    "best_worst (with --within where no circuit lies within the band: the circuit of the smallest worst deviation). "
+    "With --within, best holds the circuits within the band in their order and best_by_size is null. Each "
+    "circuit: total_min, total_max (its range at the parts' tolerance, exact fractions, with _decimal), "
+    "worst_deviation (the larger distance of the range's ends from the target, over the target, exact) and "
+    "worst_deviation_ppm, formula (as printed, with \"\u2016\"), resistors (the count), "
     "shape (nested groups: a value in ohms as an exact decimal string, or {\"series\": [...]} or "
     "{\"parallel\": [...]}), values (each resistor in ohms, exact decimal strings, in the formula's order), total "
     "and deviation (exact fractions as strings, \"p/q\" or a whole number; the deviation is total - target in "
@@ -68,90 +84,184 @@ struct ProvedenaSit {
     Hodnota pozadovany;
     mpq_class g;
     VysledekSiti v;
+    std::optional<Mez> mez;
+    SiteVMezich vMezich;
     Json json;
 };
 
-ProvedenaSit Proved(const VolbySite& volby, ZdrojeHodnot& zdroje) {
-    ProvedenaSit p;
+// A circuit's range and worst deviation.
+struct PasmoSiteS {
+    Pasmo pasmo;
+    mpq_class nejhorsi;
+};
+PasmoSiteS PasmoZ(const ProvedenaSit& p, const NalezenaSit& n) {
+    Pasmo pasmo = PasmoSite(n.sit, p.hodnoty.hledani->Sada(), p.hodnoty.tolerance);
+    mpq_class nejhorsi = NejhorsiOdchylka(pasmo, p.g);
+    return {std::move(pasmo), std::move(nejhorsi)};
+}
+
+Json SitSPasmemJson(const ProvedenaSit& p, const NalezenaSit& n, bool prouzky) {
+    Json json = SitJson(n, p.hodnoty.hledani->Sada(), p.g, p.hodnoty.rada, prouzky);
+    const PasmoSiteS s = PasmoZ(p, n);
+    PasmoJson(json, "total", s.pasmo, s.nejhorsi);
+    return json;
+}
+
+class Network final : public PrikazObvodu<VolbySite, ProvedenaSit> {
+public:
+    Network()
+        : PrikazObvodu(
+              "network",
+              "Find the circuits of 1 to N resistors, joined in series and in parallel in every way, from a series "
+              "E3 to E192 or from a stock file, whose exact value comes closest to REQUEST, and list the best of "
+              "each size and the K best overall: the formula (4k7 + (10k \u2016 22k)), the total (6 significant "
+              "digits), the deviation in per cent and ppm, the range at the parts' tolerance and the number of "
+              "resistors. With --within, the circuits whose whole range lies within a band instead. Values are "
+              "compared exactly. Exit status: 0 the circuits are listed, 1 no value is left to combine, 2 usage "
+              "error (also a value or a stock line that cannot be read), 4 no circuit lies within the --within "
+              "band; with --batch the highest of the requests' statuses.",
+              "read one request per line from standard input (REQUEST and options; options given here apply to "
+              "every line unless the line gives them) and print one JSON object per line, in order; series tables "
+              "and stock files are made once for the whole batch",
+              std::string(kKlice)) {}
+
+private:
+    void PridejVolbyObvodu(CLI::App& app, VolbySite& volby) override { PridejVolbySite(app, volby); }
+
+    std::optional<int> Zkontroluj(bool davka, std::ostream& err) const override {
+        return ZkontrolujPozicni(davka, "REQUEST", err);
+    }
+
+    void DoplnRadek(const CLI::App& radek, VolbySite&) const override {
+        if (radek.count("REQUEST") == 0) throw CLI::RequiredError("REQUEST");
+    }
+
+    void Spocitej(const VolbySite& volby, ZdrojeHodnot& zdroje, ProvedenaSit& p) const override;
+    void ZapisJson(const VolbySite& volby, ProvedenaSit& p) const override;
+    void Vypis(const ProvedenaSit& p, const VolbySite& volby, std::ostream& out) const override;
+};
+
+void Network::Spocitej(const VolbySite& volby, ZdrojeHodnot& zdroje, ProvedenaSit& p) const {
     Json& json = p.json;
     json["request"] = volby.pozadavek;
-    try {
-        p.pozadovany = CtiHodnotuVolby(volby.pozadavek, "REQUEST");
-        p.g = p.pozadovany.Presne();
-        p.hodnoty = zdroje.Vyber(volby.hodnoty);
-        p.varovani = p.hodnoty.varovani;
-        const SadaHodnot& sada = p.hodnoty.hledani->Sada();
-        if (sada.Pocet() == 0) {
-            p.kod = kSitBezHodnot;
-            p.chyba = "no value to combine: " + PopisHodnot(volby.hodnoty, p.hodnoty) + " leaves none";
-        } else if (volby.odporu >= 3 && sada.Pocet() > TabulkaDvojic::kNejviceHodnot) {
-            p.kod = kChybaVolani;
-            p.chyba = "circuits of 3 or 4 resistors take at most " + std::to_string(TabulkaDvojic::kNejviceHodnot) +
-                      " values, and " + PopisHodnot(volby.hodnoty, p.hodnoty) + " has " + std::to_string(sada.Pocet()) +
-                      " (narrow them with --min and --max, or use --resistors 2)";
-        } else {
-            p.v = p.hodnoty.hledani->Najdi(p.pozadovany, volby.odporu, volby.nejlepsich);
+    p.pozadovany = CtiHodnotuVolby(volby.pozadavek, "REQUEST", Rozsah::Odpor);
+    p.g = p.pozadovany.Presne();
+    if (!volby.mez.empty())
+        p.mez = CtiMez(volby.mez, p.g, [](const std::string& konec) -> mpq_class {
+            return CtiHodnotuVolby(Orizni(konec), "--within", Rozsah::Odpor).Presne();
+        });
+    if (VyberHodnoty(volby.hodnoty, zdroje, volby.odporu >= 3, "circuits of 3 or 4 resistors", "--resistors 2", p)) {
+        if (p.mez) {
+            p.vMezich = NajdiSiteVMezich(*p.hodnoty.hledani, p.pozadovany, volby.odporu, volby.nejlepsich,
+                                         p.hodnoty.tolerance, *p.mez);
+            const std::string_view ohm = volby.ascii ? "ohm" : "\u03A9";
+            const std::string pasmo = TextCelku(p.mez->od, ohm) + " to " + TextCelku(p.mez->po, ohm);
+            if (p.vMezich.vyhovujici.empty()) {
+                p.kod = kNicVMezich;
+                p.chyba = "no circuit of up to " + Odporu(volby.odporu) + " lies within " + pasmo + " at " +
+                          (volby.ascii ? BezPlusMinus(PopisTolerance(p.hodnoty)) : PopisTolerance(p.hodnoty));
+                if (const auto& n = p.vMezich.nejmensiNejhorsi)
+                    p.chyba += std::string(p.vMezich.nejmensiJisty ? "; the smallest worst case is "
+                                                                   : "; the smallest worst case found is ") +
+                               Vzorec(n->obvod.sit, p.hodnoty.hledani->Sada(), volby.ascii) + ", " +
+                               TextNejhorsi(n->nejhorsi, volby.ascii) + " (" +
+                               TextPasma(
+                                   n->pasmo, [&](const mpq_class& x) { return TextCelku(x, ohm); }, volby.ascii) +
+                               ")";
+            }
+            if (!p.vMezich.uplny)
+                p.varovani.push_back("the list may be short: proving it would take more than " +
+                                     std::to_string(kNejviceProMeze) + " circuits of a size nearest the request");
+            return;
         }
-    } catch (const ChybaHodnot& e) {
-        p.kod = kChybaVolani;
-        p.chyba = e.what();
-    } catch (const ChybaZasoby& e) {
-        p.kod = kChybaVolani;
-        p.chyba = e.what();
+        p.v = p.hodnoty.hledani->Najdi(p.pozadovany, volby.odporu, volby.nejlepsich);
+        // The nearest circuit of a request out of reach is far from it.
+        if (const auto dosah = DosahSiti(p.hodnoty.hledani->Sada(), volby.odporu)) {
+            const std::string_view ohm = volby.ascii ? "ohm" : "\u03A9";
+            const std::string co = "REQUEST " + volby.pozadavek + " is out of reach: up to " + Odporu(volby.odporu) +
+                                   " of these values make ";
+            if (p.g > dosah->po) p.varovani.push_back(co + "at most " + TextCelku(dosah->po, ohm));
+            if (p.g < dosah->od) p.varovani.push_back(co + "at least " + TextCelku(dosah->od, ohm));
+        }
     }
-    if (p.kod == kChybaVolani && !p.hodnoty.hledani) {
-        json["error"] = p.chyba;
-        return p;
-    }
+}
+
+void Network::ZapisJson(const VolbySite& volby, ProvedenaSit& p) const {
+    Json& json = p.json;
     json["target"] = DesetinnyZapis(p.pozadovany);
     HodnotyJson(json, volby.hodnoty, p.hodnoty);
-    const SadaHodnot& sada = p.hodnoty.hledani->Sada();
     json["resistors"] = volby.odporu;
     json["top"] = volby.nejlepsich;
+    json["tolerance"] = p.hodnoty.vsechny ? Json(TextTolerance(*p.hodnoty.vsechny, '.')) : Json("stock");
+    json["within"] = p.mez ? MezJson(*p.mez) : Json();
     json["warnings"] = p.varovani;
     json["error"] = p.chyba.empty() ? Json() : Json(p.chyba);
+    if (p.mez) {
+        json["complete"] = p.vMezich.uplny;
+        json["best"] = Json::array();
+        for (const auto& o : p.vMezich.vyhovujici) json["best"].push_back(SitSPasmemJson(p, o.obvod, volby.prouzky));
+        json["best_by_size"] = Json();
+        const auto& n = p.vMezich.nejmensiNejhorsi;
+        json["best_worst"] = p.vMezich.vyhovujici.empty() && n ? SitSPasmemJson(p, n->obvod, volby.prouzky) : Json();
+        return;
+    }
     if (p.kod == kSitNalezena) {
         json["best"] = Json::array();
-        for (const NalezenaSit& n : p.v.nejlepsi)
-            json["best"].push_back(SitJson(n, sada, p.g, p.hodnoty.rada, volby.prouzky));
+        for (const NalezenaSit& n : p.v.nejlepsi) json["best"].push_back(SitSPasmemJson(p, n, volby.prouzky));
         json["best_by_size"] = Json::object();
         for (int velikost = 1; velikost <= volby.odporu; ++velikost) {
             const auto& n = p.v.podlePoctu[static_cast<std::size_t>(velikost - 1)];
-            json["best_by_size"][std::to_string(velikost)] =
-                n ? SitJson(*n, sada, p.g, p.hodnoty.rada, volby.prouzky) : Json();
+            json["best_by_size"][std::to_string(velikost)] = n ? SitSPasmemJson(p, *n, volby.prouzky) : Json();
         }
     }
-    return p;
 }
 
-void VypisText(const ProvedenaSit& p, const VolbySite& volby, std::ostream& out) {
+void Network::Vypis(const ProvedenaSit& p, const VolbySite& volby, std::ostream& out) const {
     const SadaHodnot& sada = p.hodnoty.hledani->Sada();
-    out << volby.pozadavek << " = " << TextCelku(p.g, volby.ascii ? "ohm" : "\u03A9") << "; "
-        << PopisHodnot(volby.hodnoty, p.hodnoty) << " (" << sada.Pocet() << (sada.Pocet() == 1 ? " value" : " values")
-        << "), up to " << Odporu(volby.odporu) << '\n';
+    const std::string_view ohm = volby.ascii ? "ohm" : "\u03A9";
+    out << volby.pozadavek << " = " << TextCelku(p.g, ohm) << "; " << PopisHodnot(volby.hodnoty, p.hodnoty) << " ("
+        << sada.Pocet() << (sada.Pocet() == 1 ? " value" : " values") << "), up to " << Odporu(volby.odporu)
+        << "; parts at " << (volby.ascii ? BezPlusMinus(PopisTolerance(p.hodnoty)) : PopisTolerance(p.hodnoty)) << '\n';
 
     struct Radek {
         std::string stitek;
         const NalezenaSit* sit;
         TextySite texty;
+        std::string pasmo, nejhorsi;
+    };
+    const auto radekSite = [&](std::string stitek, const NalezenaSit* n) {
+        Radek r{std::move(stitek), n, n ? TextySiteZ(*n, sada, p.g, volby.ascii) : TextySite{}, {}, {}};
+        if (n) {
+            const PasmoSiteS s = PasmoZ(p, *n);
+            r.pasmo = TextPasma(
+                s.pasmo, [&](const mpq_class& x) { return TextVeliciny(x, ohm, 5, '.'); }, volby.ascii);
+            r.nejhorsi = TextNejhorsi(s.nejhorsi, volby.ascii);
+        }
+        return r;
     };
     std::vector<Radek> podlePoctu, nejlepsi;
-    for (int velikost = 1; velikost <= volby.odporu; ++velikost) {
-        const auto& n = p.v.podlePoctu[static_cast<std::size_t>(velikost - 1)];
-        podlePoctu.push_back({std::to_string(velikost) + ":", n ? &*n : nullptr,
-                              n ? TextySiteZ(*n, sada, p.g, volby.ascii) : TextySite{}});
+    if (p.mez) {
+        int poradi = 0;
+        for (const auto& o : p.vMezich.vyhovujici)
+            nejlepsi.push_back(radekSite("#" + std::to_string(++poradi), &o.obvod));
+    } else {
+        for (int velikost = 1; velikost <= volby.odporu; ++velikost) {
+            const auto& n = p.v.podlePoctu[static_cast<std::size_t>(velikost - 1)];
+            podlePoctu.push_back(radekSite(std::to_string(velikost) + ":", n ? &*n : nullptr));
+        }
+        int poradi = 0;
+        for (const NalezenaSit& n : p.v.nejlepsi) nejlepsi.push_back(radekSite("#" + std::to_string(++poradi), &n));
     }
-    int poradi = 0;
-    for (const NalezenaSit& n : p.v.nejlepsi)
-        nejlepsi.push_back({"#" + std::to_string(++poradi), &n, TextySiteZ(n, sada, p.g, volby.ascii)});
 
-    std::size_t vzorec = 0, celek = 0, procenta = 0, ppm = 0;
+    std::size_t vzorec = 0, celek = 0, procenta = 0, ppm = 0, pasmo = 0, nejhorsi = 0;
     for (const auto* radky : {&podlePoctu, &nejlepsi}) {
         for (const Radek& r : *radky) {
             vzorec = std::max(vzorec, Sirka(r.texty.vzorec));
             celek = std::max(celek, Sirka(r.texty.celek));
             procenta = std::max(procenta, Sirka(r.texty.procenta));
             ppm = std::max(ppm, Sirka(r.texty.ppm));
+            pasmo = std::max(pasmo, Sirka(r.pasmo));
+            nejhorsi = std::max(nejhorsi, Sirka(r.nejhorsi));
         }
     }
     const auto vypis = [&](const Radek& r, bool sPoctem) {
@@ -161,79 +271,25 @@ void VypisText(const ProvedenaSit& p, const VolbySite& volby, std::ostream& out)
             return;
         }
         out << Doleva(r.texty.vzorec, vzorec) << "  " << Zarovnej(r.texty.celek, celek) << "  "
-            << Zarovnej(r.texty.procenta, procenta) << "  " << Zarovnej(r.texty.ppm, ppm);
+            << Zarovnej(r.texty.procenta, procenta) << "  " << Zarovnej(r.texty.ppm, ppm) << "  "
+            << Zarovnej(r.pasmo, pasmo);
+        if (p.mez) out << "  " << Zarovnej(r.nejhorsi, nejhorsi);
         if (sPoctem) out << "  " << Odporu(r.sit->Pocet());
         out << '\n';
         if (volby.prouzky)
             for (const std::string& radek : ProuzkyText(r.sit->sit, sada, p.hodnoty.rada))
                 out << "        " << radek << '\n';
     };
+    if (p.mez) {
+        out << "within " << TextCelku(p.mez->od, ohm) << " to " << TextCelku(p.mez->po, ohm)
+            << " (range, worst case):\n";
+        for (const Radek& r : nejlepsi) vypis(r, true);
+        return;
+    }
     out << "best of each size:\n";
     for (const Radek& r : podlePoctu) vypis(r, false);
     out << "best " << p.v.nejlepsi.size() << ":\n";
     for (const Radek& r : nejlepsi) vypis(r, true);
-}
-
-class Network final : public PrikazCli {
-public:
-    std::string_view Nazev() const override { return "network"; }
-
-    CLI::App* Pridej(CLI::App& app) override {
-        prikaz_ = app.add_subcommand(
-            "network",
-            "Find the circuits of 1 to N resistors, joined in series and in parallel in every way, from a series "
-            "E3 to E192 or from a stock file, whose exact value comes closest to REQUEST, and list the best of each "
-            "size and the K best overall: the formula (4k7 + (10k \u2016 22k)), the total (6 significant digits), "
-            "the deviation in per cent and ppm and the number of resistors. Values are compared exactly. Exit "
-            "status: 0 the circuits are listed, 1 no value is left to combine, 2 usage error (also a value or a "
-            "stock line that cannot be read); with --batch the highest of the requests' statuses.");
-        PridejVolbySite(*prikaz_, volby_);
-        prikaz_->add_flag(
-            "--batch", davka_,
-            "read one request per line from standard input (REQUEST and options; options given here apply to "
-            "every line unless the line gives them) and print one JSON object per line, in order; series tables "
-            "and stock files are made once for the whole batch");
-        prikaz_->footer(std::string(kKlice));
-        return prikaz_;
-    }
-
-    int Spust(std::istream& in, std::ostream& out, std::ostream& err) override;
-
-private:
-    CLI::App* prikaz_ = nullptr;
-    VolbySite volby_;
-    bool davka_ = false;
-    ZdrojeHodnot zdroje_;
-};
-
-int Network::Spust(std::istream& in, std::ostream& out, std::ostream& err) {
-    const bool sPozadavkem = prikaz_->count("REQUEST") > 0;
-    if (davka_) {
-        if (sPozadavkem) {
-            err << "network --batch takes its REQUEST from each line of standard input, none here\n";
-            return kChybaVolani;
-        }
-        CLI::App radek{"one request of a batch", "network"};
-        VolbySite volbyRadku;
-        PridejVolbySite(radek, volbyRadku);
-        return DavkaObvodu(
-            in, out, radek, volbyRadku.hodnoty, [&] { volbyRadku = volby_; },
-            [&] {
-                if (radek.count("REQUEST") == 0) throw CLI::RequiredError("REQUEST");
-            },
-            [&](Json& json) {
-                ProvedenaSit p = Proved(volbyRadku, zdroje_);
-                json = std::move(p.json);
-                return p.kod;
-            });
-    }
-    if (!sPozadavkem) {
-        err << "network: REQUEST is required\n";
-        return kChybaVolani;
-    }
-    const ProvedenaSit p = Proved(volby_, zdroje_);
-    return DokonciObvod("network", volby_.json, p.json, p.varovani, p.chyba, p.kod, out, err,
-                        [&] { VypisText(p, volby_, out); });
 }
 
 }  // namespace

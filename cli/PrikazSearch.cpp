@@ -257,37 +257,18 @@ int Davka(std::istream& in, std::ostream& out) {
 
 class Search final : public PrikazCli {
 public:
-    std::string_view Nazev() const override { return "search"; }
-
-    CLI::App* Pridej(CLI::App& app) override {
-        CLI::App* search = app.add_subcommand(
-            "search",
-            "Find the resistors of a series, R1 || R2 + R3, closest to TEXT ohms (from 1 to 5 000 000), as the "
-            "main window's search button does. A TEXT that begins with \"-\" goes after \"--\". Exit status: 0 the "
-            "search ran, 1 a check stopped it, 2 usage error, 3 the command ended in an error; with --batch the "
-            "highest of the requests' statuses.");
-        PridejVolbyHledani(*search, volby_);
-        search->add_flag("--batch", volby_.davka,
-                         "read one request per line from standard input (TEXT and the options above) and print "
-                         "one JSON object per line, in order; a line that does not parse gives an object with "
-                         "\"request\" and \"error\" and the batch goes on");
-        search->footer(
-            "JSON keys: input (TEXT as given), series, messages (each with type, buttons, text), excluded "
-            "([index, decade] of the value left out, or null), one_decade, searched, error (the text of an error "
-            "that ended the command, or null); once searched r1, r2, r3 (index into the series, decade 1-7, "
-            "caption, and with --bands the colours of the bands, five and four, each with index and name), "
-            "total, deviation (the texts the window shows), odchylka (the exact stored deviation, as a "
-            "fraction), and with --top alternatives (each with r1, r2, r3, total, deviation, odchylka).");
-
-        search_ = search;
-        return search;
-    }
+    Search()
+        : PrikazCli("search",
+                    "Find the resistors of a series, R1 || R2 + R3, closest to TEXT ohms (from 1 to 5 000 000), as "
+                    "the main window's search button does. A TEXT that begins with \"-\" goes after \"--\". Exit "
+                    "status: 0 the search ran, 1 a check stopped it, 2 usage error, 3 the command ended in an error; "
+                    "with --batch the highest of the requests' statuses.") {}
 
     int Spust(std::istream& in, std::ostream& out, std::ostream& err) override {
-        const bool sTextem = search_->count("TEXT") > 0;
-        if (volby_.davka && (sTextem || search_->get_options([](const CLI::Option* o) {
-                                                   return o->count() > 0 && o->get_name() != "--batch";
-                                               })
+        const bool sTextem = Prikaz().count("TEXT") > 0;
+        if (volby_.davka && (sTextem || Prikaz().get_options([](const CLI::Option* o) {
+                                                    return o->count() > 0 && o->get_name() != "--batch";
+                                                })
                                                 .size() > 0)) {
             err << "search --batch takes its TEXT and options from each line of standard input, none here\n";
             return kChybaVolani;
@@ -303,8 +284,22 @@ public:
     std::string_view RadaKNavicArgumentu() const override { return kPomlcka; }
 
 private:
+    void PridejVolby(CLI::App& prikaz) override {
+        PridejVolbyHledani(prikaz, volby_);
+        prikaz.add_flag("--batch", volby_.davka,
+                        "read one request per line from standard input (TEXT and the options above) and print "
+                        "one JSON object per line, in order; a line that does not parse gives an object with "
+                        "\"request\" and \"error\" and the batch goes on");
+        prikaz.footer(
+            "JSON keys: input (TEXT as given), series, messages (each with type, buttons, text), excluded "
+            "([index, decade] of the value left out, or null), one_decade, searched, error (the text of an error "
+            "that ended the command, or null); once searched r1, r2, r3 (index into the series, decade 1-7, "
+            "caption, and with --bands the colours of the bands, five and four, each with index and name), "
+            "total, deviation (the texts the window shows), odchylka (the exact stored deviation, as a "
+            "fraction), and with --top alternatives (each with r1, r2, r3, total, deviation, odchylka).");
+    }
+
     VolbyHledani volby_;
-    CLI::App* search_ = nullptr;
 };
 
 }  // namespace

@@ -26,19 +26,17 @@ int VypisRadu(const std::string& nazev, std::ostream& out) {
 
 class Series final : public PrikazCli {
 public:
-    std::string_view Nazev() const override { return "series"; }
-
-    CLI::App* Pridej(CLI::App& app) override {
-        CLI::App* series = app.add_subcommand("series", "Print a preferred-value series as the main window shows it.");
-        series->add_option("SERIES", rada_, "E6, E12, E24, E48 or E96")
-            ->required()
-            ->check(CLI::IsMember(NazvyRad(), CLI::ignore_case));
-        return series;
-    }
+    Series() : PrikazCli("series", "Print a preferred-value series as the main window shows it.") {}
 
     int Spust(std::istream&, std::ostream& out, std::ostream&) override { return VypisRadu(rada_, out); }
 
 private:
+    void PridejVolby(CLI::App& prikaz) override {
+        prikaz.add_option("SERIES", rada_, "E6, E12, E24, E48 or E96")
+            ->required()
+            ->check(CLI::IsMember(NazvyRad(), CLI::ignore_case));
+    }
+
     std::string rada_;
 };
 

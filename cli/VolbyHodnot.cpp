@@ -2,6 +2,7 @@
 #include "VolbyHodnot.h"
 
 #include "Cli.h"
+#include "CteniHodnot.h"
 #include "PrikazCli.h"
 #include "VystupSite.h"
 #include "ZadaniZapojeni.h"
@@ -20,7 +21,7 @@ namespace {
 
 std::vector<std::string> NazvyRadE() {
     std::vector<std::string> nazvy;
-    for (const PopisRadyE& p : VsechnyRadyE()) nazvy.emplace_back(p.nazev);
+    for (const PopisRady& p : VsechnyRady()) nazvy.emplace_back(p.nazev);
     return nazvy;
 }
 
@@ -28,7 +29,11 @@ std::string Kod(const Hodnota& h) { return KodHodnoty(h); }
 
 }  // namespace
 
-void PridejVolbyVypisu(CLI::App& app, bool& prouzky, bool& ascii, bool& json, const std::string& textAscii) {
+void PridejVolbyVypisu(CLI::App& app, int& nejlepsich, const std::string& co, bool& prouzky, bool& ascii, bool& json,
+                       const std::string& textAscii) {
+    app.add_option("--top", nejlepsich, "list the K best distinct " + co + " (1 to 100)")
+        ->check(CLI::Range(1, kNejviceNejlepsich))
+        ->capture_default_str();
     app.add_flag("--bands", prouzky,
                  "the colour code of each resistor: five bands (three digits) from E48 up and for stock values "
                  "of three digits, four (two digits) below; the series' tolerance band, none for a stock");
@@ -67,14 +72,25 @@ void PridejVolbyHodnot(CLI::App& app, VolbyHodnot& volby) {
             ->capture_default_str();
     app.add_option("--stock", volby.zasoba,
                    "combine the values of this stock file instead of a series: one value a line, optionally "
-                   "followed by a count (4k7 3, 4k7 x3: at most that many pieces in one circuit); # starts a "
-                   "comment")
+                   "followed by a count (4k7 3, 4k7 x3: at most that many pieces in one circuit) and the parts' "
+                   "tolerance (4k7 10 1%); # starts a comment")
         ->excludes(rada);
     app.add_option("--min", volby.od,
-                   "the smallest value to use (default 1R for a series, 0R1 for a stock; not below 0R1)");
+                   "the smallest value to use (default " + Kod(VychoziOd(false)) + " for a series, " +
+                       Kod(VychoziOd(true)) + " for a stock; not below " + Kod(NejmensiOdpor()) + ")");
     app.add_option("--max", volby.po,
-                   "the largest value to use (default 10M for a series, 1G for a stock; not above 1G)");
+                   "the largest value to use (default " + Kod(VychoziPo(false)) + " for a series, " +
+                       Kod(VychoziPo(true)) + " for a stock; not above " + Kod(NejvetsiOdpor()) + ")");
     app.add_option("--exclude", volby.vyjmout, "leave this value out (may be repeated)");
+    app.add_option("--tolerance", volby.tolerance,
+                   "the tolerance of every part, in per cent (1%, 0.1%): the circuits' worst cases are taken at "
+                   "it (default: a series' own, E3 and E6 20%, E12 10%, E24 5%, E48 2%, E96 1%, E192 0.5%; a stock "
+                   "line's own, 5% where it gives none)");
+}
+
+std::string PopisTolerance(const VybraneHodnoty& h) {
+    if (h.vsechny) return TextTolerance(*h.vsechny, '.', true);
+    return "each stock line's own";
 }
 
 std::string PopisHodnot(const VolbyHodnot& volby, const VybraneHodnoty& h) {
@@ -92,21 +108,30 @@ Hodnota CtiHodnotuVolby(std::string_view text, std::string_view co) {
     return *h.hodnota;
 }
 
+void OverRozsah(const Hodnota& h, std::string_view co, Rozsah rozsah) {
+    if (!VRozsahu(rozsah, h)) throw ChybaHodnot(MimoRozsah(rozsah, std::string(co) + " " + Kod(h)));
+}
+
+Hodnota CtiHodnotuVolby(std::string_view text, std::string_view co, Rozsah rozsah) {
+    const Hodnota h = CtiHodnotuVolby(text, co);
+    OverRozsah(h, co, rozsah);
+    return h;
+}
+
 VybraneHodnoty ZdrojeHodnot::Vyber(const VolbyHodnot& volby) {
     VybraneHodnoty v;
     const bool zeZasoby = !volby.zasoba.empty();
     if (!zeZasoby) {
-        v.rada = RadaEZNazvu(volby.rada);
+        v.rada = RadaZNazvu(volby.rada);
         if (!v.rada) throw ChybaHodnot("--series: unknown series \"" + volby.rada + "\"");
     }
     v.od = volby.od.empty() ? VychoziOd(zeZasoby) : CtiHodnotuVolby(volby.od, "--min");
     v.po = volby.po.empty() ? VychoziPo(zeZasoby) : CtiHodnotuVolby(volby.po, "--max");
-    for (const auto& [h, co] : {std::pair{v.od, "--min"}, std::pair{v.po, "--max"}}) {
-        if (h < NejmensiOdpor() || NejvetsiOdpor() < h)
-            throw ChybaHodnot(std::string(co) + " " + Kod(h) + " is outside the values a search takes, 0R1 to 1G");
-    }
+    OverRozsah(v.od, "--min", Rozsah::Hodnota);
+    OverRozsah(v.po, "--max", Rozsah::Hodnota);
     if (v.po < v.od) throw ChybaHodnot("--min " + Kod(v.od) + " is above --max " + Kod(v.po));
-    for (const std::string& text : volby.vyjmout) v.vyjmute.push_back(CtiHodnotuVolby(text, "--exclude"));
+    for (const std::string& text : volby.vyjmout)
+        v.vyjmute.push_back(CtiHodnotuVolby(text, "--exclude", Rozsah::Odpor));
     std::sort(v.vyjmute.begin(), v.vyjmute.end());
     v.vyjmute.erase(std::unique(v.vyjmute.begin(), v.vyjmute.end()), v.vyjmute.end());
 
@@ -133,17 +158,27 @@ VybraneHodnoty ZdrojeHodnot::Vyber(const VolbyHodnot& volby) {
         if (!std::binary_search(vsechny.begin(), vsechny.end(), h))
             v.varovani.push_back("--exclude " + Kod(h) + ": not among the values searched");
 
-    std::string klic = zasoba ? "stock " + volby.zasoba : "series " + volby.rada;
-    klic += " " + DesetinnyZapis(v.od) + " " + DesetinnyZapis(v.po);
-    for (const Hodnota& h : v.vyjmute) klic += " -" + DesetinnyZapis(h);
-    auto kde = hledani_.find(klic);
-    if (kde == hledani_.end()) {
-        if (hledani_.size() >= kNejviceHledani) hledani_.clear();
-        SadaHodnot sada =
-            zasoba ? SadaZasoby(*zasoba, v.od, v.po, v.vyjmute) : SadaRady(*v.rada, v.od, v.po, v.vyjmute);
-        kde = hledani_.emplace(klic, HledaniSiti(std::move(sada))).first;
+    std::optional<Tolerance> proVsechny;
+    if (!volby.tolerance.empty()) {
+        const PrectenaTolerance t = CtiToleranci(volby.tolerance, true);
+        if (t.vada != VadaTolerance::Zadna)
+            throw ChybaHodnot("--tolerance \"" + volby.tolerance +
+                              "\": not a tolerance; give a per cent from 0 to below 100, such as 1% or 0.1%");
+        proVsechny = t.tolerance;
     }
-    v.hledani = &kde->second;
+
+    v.hledani.emplace(
+        sady_.Vezmi(zasoba ? SadaZasoby(*zasoba, v.od, v.po, v.vyjmute) : SadaRady(*v.rada, v.od, v.po, v.vyjmute)));
+    const SadaHodnot& sada = v.hledani->Sada();
+    if (zasoba) {
+        v.tolerance = ToleranceZeZasoby(sada, *zasoba, proVsechny.value_or(kToleranceZasoby));
+        if (!v.tolerance.empty() &&
+            std::all_of(v.tolerance.begin(), v.tolerance.end(), [&](Tolerance t) { return t == v.tolerance.front(); }))
+            v.vsechny = v.tolerance.front();
+    } else {
+        v.vsechny = proVsechny.value_or(ToleranceRady(*v.rada));
+        v.tolerance = ToleranceVsech(sada, *v.vsechny);
+    }
     return v;
 }
 

@@ -6,6 +6,9 @@
 
 #include "HledaniSiti.h"
 #include "HodnotyRad.h"
+#include "PasmoObvodu.h"
+#include "RozsahyCisel.h"
+#include "UlozeneSady.h"
 #include "Vystup.h"
 #include "Zasoba.h"
 
@@ -28,14 +31,16 @@ struct VolbyHodnot {
     std::string zasoba;  // a stock file instead of the series
     std::string od, po;  // --min, --max as typed; empty for the default
     std::vector<std::string> vyjmout;
+    std::string tolerance;  // --tolerance as typed; empty: each part's own
 };
 
-// --series, --stock, --min, --max and --exclude.
+// --series, --stock, --min, --max, --exclude and --tolerance.
 void PridejVolbyHodnot(CLI::App& app, VolbyHodnot& volby);
 
-// --bands, --ascii (`ascii` says what it writes instead) and --json of the
-// circuit commands.
-void PridejVolbyVypisu(CLI::App& app, bool& prouzky, bool& ascii, bool& json, const std::string& textAscii);
+// --top (the K best `co`: "circuits", ...), --bands, --ascii (`ascii` says
+// what it writes instead) and --json of the circuit commands.
+void PridejVolbyVypisu(CLI::App& app, int& nejlepsich, const std::string& co, bool& prouzky, bool& ascii, bool& json,
+                       const std::string& textAscii);
 
 // Help text naming the spellings that --min, --max, --exclude and a request take.
 std::string NapovedaHodnot();
@@ -49,12 +54,18 @@ public:
 
 // The values chosen, as a search and as the texts of the JSON.
 struct VybraneHodnoty {
-    HledaniSiti* hledani = nullptr;
-    std::optional<RadaE> rada;  // none for a stock
+    std::optional<HledaniSiti> hledani;  // over a set that ZdrojeHodnot keeps
+    std::optional<Rada> rada;            // none for a stock
     Hodnota od, po;
     std::vector<Hodnota> vyjmute;
     std::vector<std::string> varovani;  // e.g. an excluded value that is not among them
+    ToleranceSady tolerance;            // each value's, in the set's order
+    std::optional<Tolerance> vsechny;   // the one tolerance of every value, where they share one
 };
+
+// The parts' tolerance in words: "±1 %", or "each stock line's own (±5 %
+// where none is given)".
+std::string PopisTolerance(const VybraneHodnoty& h);
 
 // The values in words: "E24 from 1R to 10M without 4k7", "stock FILE from ...".
 std::string PopisHodnot(const VolbyHodnot& volby, const VybraneHodnoty& h);
@@ -62,8 +73,8 @@ std::string PopisHodnot(const VolbyHodnot& volby, const VybraneHodnoty& h);
 // "1 resistor", "3 resistors".
 std::string Odporu(int n);
 
-// The searches made so far: each stock file is read once and each choice of
-// values gets one search (whose table of groups is then made once).
+// The values of the requests so far: each stock file is read once, and the
+// last few sets of values are kept with their tables of groups (UlozeneSady).
 class ZdrojeHodnot {
 public:
     // The search for these options; throws ChybaHodnot on a bad value or
@@ -72,9 +83,7 @@ public:
 
 private:
     std::map<std::string, std::vector<PolozkaZasoby>> zasoby_;
-    // At most kNejviceHledani at a time (each may hold a large table).
-    static constexpr std::size_t kNejviceHledani = 4;
-    std::map<std::string, HledaniSiti> hledani_;
+    UlozeneSady sady_;
 };
 
 // The batch of a circuit command: each line of `in` parsed by `radek` into
@@ -90,5 +99,11 @@ int DavkaObvodu(std::istream& in, std::ostream& out, CLI::App& radek, VolbyHodno
 
 // Reads a value text; throws ChybaHodnot naming `co` ("--min", "REQUEST" ...).
 Hodnota CtiHodnotuVolby(std::string_view text, std::string_view co);
+// Reads a value text that must lie in `rozsah`.
+Hodnota CtiHodnotuVolby(std::string_view text, std::string_view co, Rozsah rozsah);
+
+// Throws ChybaHodnot if the value `h` given to `co` lies outside `rozsah`:
+// "--min 0R01 is outside the values a search takes, 0R1 to 1G".
+void OverRozsah(const Hodnota& h, std::string_view co, Rozsah rozsah);
 
 }  // namespace trivalo::cli

@@ -29,6 +29,19 @@ std::string Doleva(std::string_view text, std::size_t sirka) {
     return s;
 }
 
+std::string Nahrad(std::string_view text, std::string_view co, std::string_view cim) {
+    std::string vysledek;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i, co.size()) == co) {
+            vysledek += cim;
+            i += co.size();
+        } else {
+            vysledek += text[i++];
+        }
+    }
+    return vysledek;
+}
+
 std::string ProTerminal(std::string_view text) {
     std::string vystup(text);
     std::replace(vystup.begin(), vystup.end(), '\r', '\n');
@@ -49,7 +62,7 @@ std::string BarvyText(const std::vector<int>& barvy) {
 
 std::vector<std::string> NazvyRad() {
     std::vector<std::string> nazvy;
-    for (const PopisRady& p : VsechnyRady()) nazvy.emplace_back(p.nazev);
+    for (const PopisRady& p : RadyHledani()) nazvy.emplace_back(p.nazev);
     return nazvy;
 }
 

@@ -26,6 +26,9 @@ std::string Zarovnej(std::string_view text, std::size_t sirka);
 // The text left-aligned in a column of `sirka` characters.
 std::string Doleva(std::string_view text, std::size_t sirka);
 
+// The text with every `co` replaced by `cim`.
+std::string Nahrad(std::string_view text, std::string_view co, std::string_view cim);
+
 // A message box's text on a terminal: its carriage returns as line breaks.
 std::string ProTerminal(std::string_view text);
 

@@ -3,7 +3,10 @@
 
 #include "Dekodovani.h"
 #include "ProuzkyHodnoty.h"
+#include "RelativniOdchylka.h"
 #include "TextVeliciny.h"
+#include "Zaokrouhleni.h"
+#include "ZlomekText.h"
 
 #include <algorithm>
 #include <istream>
@@ -31,7 +34,7 @@ namespace {
 
 // A network's values in the formula's order (ohms, exact decimal strings) and
 // their colour codes.
-std::pair<Json, Json> HodnotyAProuzky(const Sit& sit, const SadaHodnot& sada, std::optional<RadaE> rada) {
+std::pair<Json, Json> HodnotyAProuzky(const Sit& sit, const SadaHodnot& sada, std::optional<Rada> rada) {
     Json hodnoty = Json::array();
     Json prouzky = Json::array();
     for (int k = 0; k < sit.Pocet(); ++k) {
@@ -44,8 +47,7 @@ std::pair<Json, Json> HodnotyAProuzky(const Sit& sit, const SadaHodnot& sada, st
 
 }  // namespace
 
-Json VetevJson(const Sit& sit, const SadaHodnot& sada, const mpq_class& celek, std::optional<RadaE> rada,
-               bool prouzky) {
+Json VetevJson(const Sit& sit, const SadaHodnot& sada, const mpq_class& celek, std::optional<Rada> rada, bool prouzky) {
     auto [hodnoty, prouzkyJson] = HodnotyAProuzky(sit, sada, rada);
     Json json = {
         {"formula", Vzorec(sit, sada)}, {"resistors", sit.Pocet()},   {"shape", TvarJson(sit, sada)},
@@ -55,8 +57,7 @@ Json VetevJson(const Sit& sit, const SadaHodnot& sada, const mpq_class& celek, s
     return json;
 }
 
-Json SitJson(const NalezenaSit& n, const SadaHodnot& sada, const mpq_class& g, std::optional<RadaE> rada,
-             bool prouzky) {
+Json SitJson(const NalezenaSit& n, const SadaHodnot& sada, const mpq_class& g, std::optional<Rada> rada, bool prouzky) {
     auto [hodnoty, prouzkyJson] = HodnotyAProuzky(n.sit, sada, rada);
     Json json = {
         {"formula", Vzorec(n.sit, sada)},
@@ -78,7 +79,7 @@ TextySite TextySiteZ(const NalezenaSit& n, const SadaHodnot& sada, const mpq_cla
             TextPpm(r, '.')};
 }
 
-std::vector<std::string> ProuzkyText(const Sit& sit, const SadaHodnot& sada, std::optional<RadaE> rada) {
+std::vector<std::string> ProuzkyText(const Sit& sit, const SadaHodnot& sada, std::optional<Rada> rada) {
     std::vector<std::string> radky;
     std::vector<std::uint16_t> videne;
     for (int k = 0; k < sit.Pocet(); ++k) {

@@ -27,14 +27,14 @@ Json TvarJson(const Sit& sit, const SadaHodnot& sada);
 // "‖"), "resistors", "shape", "values" (in the formula's order, ohms as exact
 // decimal strings), "total" (an exact fraction "p/q" or a whole number),
 // "total_decimal" (a number, rounded), and with `prouzky` "bands".
-Json VetevJson(const Sit& sit, const SadaHodnot& sada, const mpq_class& celek, std::optional<RadaE> rada, bool prouzky);
+Json VetevJson(const Sit& sit, const SadaHodnot& sada, const mpq_class& celek, std::optional<Rada> rada, bool prouzky);
 
 // A network: "formula" (with "‖"), "resistors", "shape", "values" (in the
 // formula's order, ohms as exact decimal strings), "total" and "deviation"
 // (exact fractions "p/q" or whole numbers, the deviation T − G in ohms),
 // "total_decimal" and "deviation_ppm" (numbers, rounded), and with `prouzky`
 // "bands": for each value its colour code or null.
-Json SitJson(const NalezenaSit& n, const SadaHodnot& sada, const mpq_class& g, std::optional<RadaE> rada, bool prouzky);
+Json SitJson(const NalezenaSit& n, const SadaHodnot& sada, const mpq_class& g, std::optional<Rada> rada, bool prouzky);
 
 // A colour code as JSON: {"five": [...]} for three digits, {"four": [...]}
 // for two, each band {"index", "name"}.
@@ -50,7 +50,7 @@ struct TextySite {
 TextySite TextySiteZ(const NalezenaSit& n, const SadaHodnot& sada, const mpq_class& g, bool ascii);
 
 // The colour codes of a network's resistors as lines "4k7: Žlutá Fialová Červená Zlatá", each value once.
-std::vector<std::string> ProuzkyText(const Sit& sit, const SadaHodnot& sada, std::optional<RadaE> rada);
+std::vector<std::string> ProuzkyText(const Sit& sit, const SadaHodnot& sada, std::optional<Rada> rada);
 
 // The values a request combined, in its JSON object: "series" (or "stock",
 // the file), "min", "max", "excluded" (exact decimals) and "value_count".

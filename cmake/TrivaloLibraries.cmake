@@ -5,5 +5,9 @@
 include_guard(GLOBAL)
 
 find_package(PkgConfig REQUIRED)
+# The cross build links statically (aarch64-linux-gnu.cmake): the archives.
+if(CMAKE_CROSSCOMPILING)
+  set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
+endif()
 pkg_check_modules(MPFR REQUIRED IMPORTED_TARGET mpfr)
 pkg_check_modules(GMPXX REQUIRED IMPORTED_TARGET gmpxx)

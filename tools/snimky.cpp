@@ -119,5 +119,19 @@ int main(int argc, char** argv) {
     vyplnAHledej("CelkemDoEdit", QStringLiteral("100k"));
     if (!pockej()) return 1;
     ulozeno &= snimek(QStringLiteral("zapojeni-delic"), &zapojeni);
+
+    // An op-amp's gain, from the same values and totals.
+    zapojeni.findChild<QRadioButton*>(QStringLiteral("ZesileniRadioButton"))->click();
+    vyplnAHledej("ZesileniEdit", QStringLiteral("10"));
+    if (!pockej()) return 1;
+    ulozeno &= snimek(QStringLiteral("zapojeni-zesileni"), &zapojeni);
+
+    // Only the resistances that stay within ±2 % at the parts' ±1 %.
+    zapojeni.findChild<QRadioButton*>(QStringLiteral("OdporRadioButton"))->click();
+    vyplnAHledej("HodnotaEdit", QStringLiteral("3k57"));
+    vyplnAHledej("VMezichEdit", QStringLiteral("2 %"));
+    if (!pockej()) return 1;
+    ulozeno &= snimek(QStringLiteral("zapojeni-v-mezich"), &zapojeni);
+    vyplnAHledej("VMezichEdit", QString());
     return ulozeno ? 0 : 1;
 }

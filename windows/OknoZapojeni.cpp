@@ -7,7 +7,9 @@
 #include "TextyZapojeni.h"
 #include "ui_OknoZapojeni.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QShortcut>
 #include <QStringDecoder>
 #include <QStyle>
 #include <QTextBlock>
@@ -25,8 +28,8 @@ using namespace trivalo;
 
 namespace {
 
-// The series list holds VsechnyRadyE() in order, then the stock.
-const int kZasoba = static_cast<int>(VsechnyRadyE().size());
+// The series list holds VsechnyRady() in order, then the stock.
+const int kZasoba = static_cast<int>(VsechnyRady().size());
 // The biggest stock file read (a stock has at most 10 000 values).
 constexpr qint64 kNejvetsiSoubor = 4 * 1024 * 1024;
 // The stock's messages listed below it.
@@ -37,6 +40,13 @@ std::unique_ptr<QSettings> Nastaveni() {
     s->beginGroup(QStringLiteral("Zapojeni"));
     return s;
 }
+
+// The stock has a file of its own: QSettings writes a file whole, and the
+// other settings change far more often than a stock of up to 4 MiB.
+std::unique_ptr<QSettings> NastaveniZasoby() {
+    return std::make_unique<QSettings>(QStringLiteral("Trivalo"), QStringLiteral("Zasoba"));
+}
+const QString kZasobaKlic = QStringLiteral("zasoba");
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
@@ -77,6 +87,7 @@ OknoZapojeni::OknoZapojeni(QWidget* parent)
     zaneprazdneno_.setSingleShot(true);
     zaneprazdneno_.setInterval(kZaneprazdnenoMs);
     ui->ZaneprazdnenoProgressBar->hide();
+    NastavZpravy({}, {});
     ui->VysledkyLabel->setBuddy(ui->VysledkyScrollArea);
     new TipyRadku(ui->ZasobaEdit, &vadneRadky_);
     NactiNastaveni();
@@ -84,25 +95,35 @@ OknoZapojeni::OknoZapojeni(QWidget* parent)
     ZmenaZpusobu();
     ZmenaRady();
     PropojObsluhy();
+    PropojKlavesy();
     // The place and size kept, once the layout is whole.
     const QByteArray geometrie = Nastaveni()->value(QStringLiteral("geometrie")).toByteArray();
     if (!geometrie.isEmpty()) umisteno_ = restoreGeometry(geometrie);
+    ulozene_ = HodnotyNastaveni();
 }
 
-OknoZapojeni::~OknoZapojeni() { UlozNastaveni(); }
+OknoZapojeni::~OknoZapojeni() {
+    hledani_->Zrus();
+    UlozNastaveni();
+}
 
 void OknoZapojeni::PropojObsluhy() {
     const auto zmena = [this] { ZmenaVstupu(); };
-    for (QLineEdit* edit : {ui->HodnotaEdit, ui->VstupEdit, ui->VystupEdit, ui->PomerEdit, ui->CelkemOdEdit,
-                            ui->CelkemDoEdit, ui->OdEdit, ui->PoEdit, ui->VyjmoutEdit})
+    for (QLineEdit* edit :
+         {ui->HodnotaEdit, ui->VstupEdit, ui->VystupEdit, ui->PomerEdit, ui->CelkemOdEdit, ui->CelkemDoEdit, ui->OdEdit,
+          ui->PoEdit, ui->VyjmoutEdit, ui->ZesileniEdit, ui->ToleranceEdit, ui->VMezichEdit})
         connect(edit, &QLineEdit::textChanged, this, zmena);
     connect(ui->ZasobaEdit, &QPlainTextEdit::textChanged, this, zmena);
     connect(ui->OdporuSpinBox, &QSpinBox::valueChanged, this, zmena);
     connect(ui->VetevSpinBox, &QSpinBox::valueChanged, this, zmena);
-    connect(ui->OdporRadioButton, &QRadioButton::toggled, this, [this] {
-        ZmenaRezimu();
-        ZmenaVstupu();
-    });
+    connect(ui->NejlepsichSpinBox, &QSpinBox::valueChanged, this, zmena);
+    for (QRadioButton* rezim : {ui->OdporRadioButton, ui->DelicRadioButton, ui->ZesileniRadioButton})
+        connect(rezim, &QRadioButton::toggled, this, [this](bool zapnuto) {
+            if (!zapnuto) return;  // the one switched on tells
+            ZmenaRezimu();
+            ZmenaVstupu();
+        });
+    connect(ui->ZapojeniZesileniComboBox, &QComboBox::currentIndexChanged, this, zmena);
     connect(ui->ZpusobComboBox, &QComboBox::currentIndexChanged, this, [this] {
         ZmenaZpusobu();
         ZmenaVstupu();
@@ -123,6 +144,38 @@ void OknoZapojeni::PropojObsluhy() {
             [this](quint64, const QString& duvod) { UkazZpravu(QString(), duvod); });
 }
 
+// Escape closes the window (a drop-down list or a menu that is open takes it
+// first); Ctrl+Shift+C, or the menu of a result or of the results' free
+// space, copies all results.
+void OknoZapojeni::PropojKlavesy() {
+    auto* zavrit = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(zavrit, &QShortcut::activated, this, &QWidget::close);
+    kopirovatVse_ = new QAction(texty::KopirovatVse(), this);
+    kopirovatVse_->setShortcut(SchemaZapojeni::kKopirovatVse);
+    kopirovatVse_->setShortcutContext(Qt::WindowShortcut);
+    connect(kopirovatVse_, &QAction::triggered, this, &OknoZapojeni::KopirujVse);
+    addAction(kopirovatVse_);
+    ui->VysledkySeznam->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui->VysledkySeznam->addAction(kopirovatVse_);
+}
+
+QString OknoZapojeni::TextVysledku() const {
+    QStringList radky;
+    for (const SchemaZapojeni* s : Vysledky())
+        radky << texty::Nadpis(s->Vysledek(), rezimDalsich_) + QStringLiteral(": ") + s->Radek();
+    return radky.isEmpty() ? QString() : radky.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void OknoZapojeni::KopirujVse() {
+    const QString text = TextVysledku();
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+void OknoZapojeni::PrevezmiOdpor(const QString& hodnota) {
+    ui->OdporRadioButton->setChecked(true);
+    ui->HodnotaEdit->setText(hodnota.trimmed());
+}
+
 void OknoZapojeni::Ukaz(const QWidget* vzor) {
     if (!umisteno_) {
         // The first time within the screen, where there is one.
@@ -136,11 +189,17 @@ void OknoZapojeni::Ukaz(const QWidget* vzor) {
     activateWindow();
 }
 
+RezimZapojeni OknoZapojeni::Rezim() const {
+    if (ui->OdporRadioButton->isChecked()) return RezimZapojeni::Odpor;
+    return ui->ZesileniRadioButton->isChecked() ? RezimZapojeni::Zesileni : RezimZapojeni::Delic;
+}
+
 TextyZadani OknoZapojeni::Texty() const {
     TextyZadani t;
-    t.rezim = ui->OdporRadioButton->isChecked() ? RezimZapojeni::Odpor : RezimZapojeni::Delic;
+    t.rezim = Rezim();
     t.hodnota = Utf8(ui->HodnotaEdit->text());
     t.odporu = ui->OdporuSpinBox->value();
+    t.nejlepsich = ui->NejlepsichSpinBox->value();
     t.zpusob = static_cast<ZpusobDelice>(std::clamp(ui->ZpusobComboBox->currentIndex(), 0, 2));
     t.vstup = Utf8(ui->VstupEdit->text());
     t.vystup = Utf8(ui->VystupEdit->text());
@@ -149,43 +208,61 @@ TextyZadani OknoZapojeni::Texty() const {
     t.celkemOd = Utf8(ui->CelkemOdEdit->text());
     t.celkemDo = Utf8(ui->CelkemDoEdit->text());
     const int rada = ui->RadaComboBox->currentIndex();
-    if (rada >= 0 && rada < kZasoba) t.rada = VsechnyRadyE()[static_cast<std::size_t>(rada)].rada;
+    if (rada >= 0 && rada < kZasoba) t.rada = VsechnyRady()[static_cast<std::size_t>(rada)].rada;
     t.zasoba = Utf8(ui->ZasobaEdit->toPlainText());
     t.od = Utf8(ui->OdEdit->text());
     t.po = Utf8(ui->PoEdit->text());
     t.vyjmout = Utf8(ui->VyjmoutEdit->text());
+    t.zesileni = Utf8(ui->ZesileniEdit->text());
+    t.zapojeniZesileni =
+        ui->ZapojeniZesileniComboBox->currentIndex() == 1 ? ZpusobZesileni::Invertujici : ZpusobZesileni::Neinvertujici;
+    t.tolerance = Utf8(ui->ToleranceEdit->text());
+    t.vMezich = Utf8(ui->VMezichEdit->text());
     return t;
 }
 
 void OknoZapojeni::ZmenaVstupu() {
     if (nacitam_) return;
+    // The search that runs is for inputs that are no more.
+    if (hledani_->Bezi()) hledani_->Zrus();
     prodleni_.start();
 }
 
+// The divider's page serves the gains too: their way and value instead of
+// the divider's, the legs and their total shared.
 void OknoZapojeni::ZmenaRezimu() {
-    ui->RezimStack->setCurrentWidget(ui->OdporRadioButton->isChecked() ? ui->OdporStranka : ui->DelicStranka);
+    const RezimZapojeni rezim = Rezim();
+    const bool zesileni = rezim == RezimZapojeni::Zesileni;
+    const bool pomer = ui->ZpusobComboBox->currentIndex() == static_cast<int>(ZpusobDelice::Pomer);
+    for (QWidget* w : {static_cast<QWidget*>(ui->ZpusobLabel), static_cast<QWidget*>(ui->ZpusobComboBox)})
+        w->setVisible(!zesileni);
+    for (QWidget* w : {static_cast<QWidget*>(ui->VstupLabel), static_cast<QWidget*>(ui->VstupEdit),
+                       static_cast<QWidget*>(ui->VystupLabel), static_cast<QWidget*>(ui->VystupEdit)})
+        w->setVisible(!zesileni && !pomer);
+    ui->PomerLabel->setVisible(!zesileni && pomer);
+    ui->PomerEdit->setVisible(!zesileni && pomer);
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->ZapojeniZesileniLabel), static_cast<QWidget*>(ui->ZapojeniZesileniComboBox),
+          static_cast<QWidget*>(ui->ZesileniLabel), static_cast<QWidget*>(ui->ZesileniEdit)})
+        w->setVisible(zesileni);
+    ui->RezimStack->setCurrentWidget(rezim == RezimZapojeni::Odpor ? ui->OdporStranka : ui->DelicStranka);
+    ui->DelicStranka->layout()->invalidate();
     ui->RezimStack->setFixedHeight(ui->RezimStack->currentWidget()->sizeHint().height());
     SirkaVstupu();
 }
 
-// The inputs' column is as wide as its widest input needs; it scrolls when
-// the window is lower than the inputs.
+// The inputs' column is as wide as its inputs want to be (a narrower one
+// cuts their texts at 200 %); it scrolls when the window is lower than they.
 void OknoZapojeni::SirkaVstupu() {
     ui->VstupyPanel->adjustSize();
     const int posuvnik = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->VstupyScrollArea);
-    ui->VstupyScrollArea->setMinimumWidth(ui->VstupyPanel->minimumSizeHint().width() + posuvnik + 4);
+    ui->VstupyScrollArea->setMinimumWidth(ui->VstupyPanel->sizeHint().width() + posuvnik + 4);
 }
 
 void OknoZapojeni::ZmenaZpusobu() {
     const auto zpusob = static_cast<ZpusobDelice>(std::clamp(ui->ZpusobComboBox->currentIndex(), 0, 2));
-    const bool pomer = zpusob == ZpusobDelice::Pomer;
     ui->VstupLabel->setText(texty::PopisVstupu(zpusob));
     ui->VstupEdit->setAccessibleName(texty::NazevVstupu(zpusob));
-    for (QWidget* w : {static_cast<QWidget*>(ui->VstupLabel), static_cast<QWidget*>(ui->VstupEdit),
-                       static_cast<QWidget*>(ui->VystupLabel), static_cast<QWidget*>(ui->VystupEdit)})
-        w->setVisible(!pomer);
-    ui->PomerLabel->setVisible(pomer);
-    ui->PomerEdit->setVisible(pomer);
     ZmenaRezimu();
 }
 
@@ -195,19 +272,34 @@ void OknoZapojeni::ZmenaRady() {
     // The defaults of the range as placeholders.
     ui->OdEdit->setPlaceholderText(platforma::ZUtf8(KodHodnoty(VychoziOd(zasoba))));
     ui->PoEdit->setPlaceholderText(platforma::ZUtf8(KodHodnoty(VychoziPo(zasoba))));
+    // The parts' tolerance unless one is typed.
+    const int rada = ui->RadaComboBox->currentIndex();
+    ui->ToleranceEdit->setPlaceholderText(platforma::ZUtf8(VychoziTolerance(
+        zasoba || rada < 0 ? std::nullopt : std::optional<Rada>(VsechnyRady()[static_cast<std::size_t>(rada)].rada))));
     if (!zasoba) OznacRadkyZasoby({});
     SirkaVstupu();
 }
 
-void OknoZapojeni::SmazNastaveni() { Nastaveni()->remove(QString()); }
+void OknoZapojeni::SmazNastaveni() {
+    Nastaveni()->remove(QString());
+    NastaveniZasoby()->clear();
+}
+
+QString OknoZapojeni::SouborZasoby() { return NastaveniZasoby()->fileName(); }
 
 int OknoZapojeni::Zahajeno() const { return hledani_->Zahajeno(); }
 int OknoZapojeni::Dokonceno() const { return hledani_->Dokonceno(); }
+int OknoZapojeni::Zastaveno() const { return hledani_->Zastaveno(); }
+
+void OknoZapojeni::NastavZdrzeni(std::function<void(std::stop_token)> zdrzeni) {
+    hledani_->NastavZdrzeni(std::move(zdrzeni));
+}
 
 bool OknoZapojeni::Zaneprazdneno() const { return prodleni_.isActive() || hledani_->Bezi(); }
 
 void OknoZapojeni::Hledej() {
     prodleni_.stop();
+    zastaralo_ = false;
     // What was typed is kept once the typing pauses.
     UlozNastaveni();
     PrecteneZadani p = PrectiZadani(Texty());
@@ -215,11 +307,14 @@ void OknoZapojeni::Hledej() {
     if (!p.zadani) {
         hledani_->Zrus();
         QStringList zpravy;
-        for (const ProblemZadani& problem : p.problemy) zpravy << texty::Problem(problem);
+        for (const ProblemZadani& problem : p.problemy) {
+            zpravy << texty::Problem(problem);
+            if (problem.vada == VadaZadani::VadneRadky) zpravy << zpravyRadku_;
+        }
         UkazZpravu(texty::OpravteZadani(), zpravy.join(QLatin1Char('\n')));
         return;
     }
-    ui->ChybaLabel->clear();
+    NastavZpravy({}, ui->UpozorneniLabel->text());
     rezimDalsich_ = p.zadani->rezim;
     zpusobDalsich_ = p.zadani->zpusob;
     ++spusteno_;
@@ -246,8 +341,11 @@ void OknoZapojeni::OznacRadkyZasoby(const std::vector<VadnyRadekZasoby>& radky) 
     }
     if (radky.size() > kNejviceZprav) zpravy << QStringLiteral("…");
     ui->ZasobaEdit->setExtraSelections(znacky);
-    ui->ZasobaChybyLabel->setText(zpravy.join(QLatin1Char('\n')));
-    ui->ZasobaChybyLabel->setVisible(!zpravy.isEmpty());
+    // The lines' messages stand with the other problems, above the results;
+    // below the stock only what loading a file met.
+    ui->ZasobaChybyLabel->clear();
+    ui->ZasobaChybyLabel->hide();
+    zpravyRadku_ = zpravy;
     ui->ZasobaEdit->setAccessibleDescription(zpravy.isEmpty() ? ui->ZasobaLabel->toolTip()
                                                               : zpravy.join(QLatin1Char(' ')));
 }
@@ -257,7 +355,7 @@ void OknoZapojeni::UkazZpravu(const QString& stav, const QString& chyba) {
     ui->ZaneprazdnenoProgressBar->hide();
     VycistiVysledky();
     ui->StavLabel->setText(stav);
-    ui->ChybaLabel->setText(chyba);
+    NastavZpravy(chyba, {});
     Vykresli();
 }
 
@@ -293,6 +391,7 @@ void OknoZapojeni::UkazVysledky(quint64, std::shared_ptr<const VysledkyZapojeni>
     for (const VysledekZapojeni& v : vysledky->vysledky) {
         auto* s = new SchemaZapojeni(v, rezimDalsich_, zpusobDalsich_, ui->VysledkySeznam);
         connect(s, &SchemaZapojeni::Sousedni, this, &OknoZapojeni::PosunFokus);
+        connect(s, &SchemaZapojeni::KopirovatVse, this, &OknoZapojeni::KopirujVse);
         ui->VysledkySeznamLayout->insertWidget(misto++, s);
         setTabOrder(predchozi, s);
         predchozi = s;
@@ -302,16 +401,42 @@ void OknoZapojeni::UkazVysledky(quint64, std::shared_ptr<const VysledkyZapojeni>
     if (!nove.empty()) ui->VysledkyLabel->setBuddy(nove.front());
     if (fokus >= 0 && !nove.empty())
         nove[static_cast<std::size_t>(std::min<int>(fokus, static_cast<int>(nove.size()) - 1))]->setFocus();
-    ui->StavLabel->setText(nove.empty() ? texty::NicNenalezeno()
-                                        : texty::Nalezeno(nove.size(), vysledky->pocetHodnot, ms));
-    ui->ChybaLabel->clear();
+    ui->StavLabel->setText(nove.empty() ? texty::NicNenalezeno() : texty::Nalezeno(*vysledky, rezimDalsich_, ms));
+    // The best, and those as close, stand apart from the rest.
+    for (SchemaZapojeni* s : nove) {
+        const VysledekZapojeni& v = s->Vysledek();
+        // The one that comes closest to a band it does not meet, in a light amber.
+        if (v.druh == DruhVysledku::NejmensiNejhorsi) {
+            QPalette paleta = s->palette();
+            paleta.setColor(QPalette::Base, QColor(0xFF, 0xF1, 0xD6));
+            s->setPalette(paleta);
+            continue;
+        }
+        const bool prvni = v.druh == DruhVysledku::Nejlepsi || v.druh == DruhVysledku::VMezich;
+        if (!prvni || (v.cislo != 1 && v.stejneOd != 1)) continue;
+        QPalette paleta = s->palette();
+        paleta.setColor(QPalette::Base, QColor(0xE8, 0xF5, 0xE0));  // a light green
+        s->setPalette(paleta);
+    }
+    // A new list is read from its top.
+    ui->VysledkyScrollArea->verticalScrollBar()->setValue(0);
+    NastavZpravy({}, texty::Upozorneni(*vysledky).join(QLatin1Char('\n')));
     Vykresli();
+}
+
+// The messages above the results: what is wrong with the inputs, or what the
+// results should be read with.
+void OknoZapojeni::NastavZpravy(const QString& chyba, const QString& upozorneni) {
+    ui->ChybaLabel->setText(chyba);
+    ui->ChybaLabel->setVisible(!chyba.isEmpty());
+    ui->UpozorneniLabel->setText(upozorneni);
+    ui->UpozorneniLabel->setVisible(!upozorneni.isEmpty());
 }
 
 // Lays the results out and paints them at once.
 void OknoZapojeni::Vykresli() {
-    // The messages beside the inputs may have changed their height too.
-    for (QWidget* panel : {ui->VstupyPanel, ui->VysledkySeznam}) {
+    // The messages above the results may have changed their height too.
+    for (QWidget* panel : {ui->VstupyPanel, ui->VysledkyPanel, ui->VysledkySeznam}) {
         panel->layout()->activate();
         QCoreApplication::sendPostedEvents(panel, QEvent::LayoutRequest);
     }
@@ -374,15 +499,17 @@ void OknoZapojeni::showEvent(QShowEvent* udalost) {
     umisteno_ = true;
     // Ready to type the value, over the old one.
     if (!udalost->spontaneous() && !isAncestorOf(QApplication::focusWidget())) {
-        QLineEdit* prvni = ui->OdporRadioButton->isChecked() ? ui->HodnotaEdit
+        QLineEdit* prvni = Rezim() == RezimZapojeni::Odpor      ? ui->HodnotaEdit
+                           : Rezim() == RezimZapojeni::Zesileni ? ui->ZesileniEdit
                            : ui->ZpusobComboBox->currentIndex() == static_cast<int>(ZpusobDelice::Pomer)
                                ? ui->PomerEdit
                                : ui->VstupEdit;
         prvni->setFocus(Qt::OtherFocusReason);
         prvni->selectAll();
     }
-    // The results for the inputs kept from the last time.
-    if (!udalost->spontaneous() && Vysledky().empty() && !hledani_->Bezi()) Hledej();
+    // The results for the inputs kept from the last time, or for those whose
+    // search closing the window stopped.
+    if (!udalost->spontaneous() && (Vysledky().empty() || zastaralo_) && !hledani_->Bezi()) Hledej();
 }
 
 void OknoZapojeni::hideEvent(QHideEvent* udalost) {
@@ -391,30 +518,65 @@ void OknoZapojeni::hideEvent(QHideEvent* udalost) {
 }
 
 void OknoZapojeni::closeEvent(QCloseEvent* udalost) {
+    // Nobody waits for the results of a closed window: the search stops, and
+    // is made again when the window is shown.
+    if (Zaneprazdneno()) {
+        prodleni_.stop();
+        zaneprazdneno_.stop();
+        hledani_->Zrus();
+        ui->ZaneprazdnenoProgressBar->hide();
+        zastaralo_ = true;
+    }
     UlozNastaveni();
     QWidget::closeEvent(udalost);
 }
 
-void OknoZapojeni::UlozNastaveni() const {
-    auto s = Nastaveni();
-    s->setValue(QStringLiteral("rezim"),
-                ui->OdporRadioButton->isChecked() ? QStringLiteral("odpor") : QStringLiteral("delic"));
-    s->setValue(QStringLiteral("hodnota"), ui->HodnotaEdit->text());
-    s->setValue(QStringLiteral("odporu"), ui->OdporuSpinBox->value());
-    s->setValue(QStringLiteral("zpusob"), ui->ZpusobComboBox->currentIndex());
-    s->setValue(QStringLiteral("vstup"), ui->VstupEdit->text());
-    s->setValue(QStringLiteral("vystup"), ui->VystupEdit->text());
-    s->setValue(QStringLiteral("pomer"), ui->PomerEdit->text());
-    s->setValue(QStringLiteral("veVetvi"), ui->VetevSpinBox->value());
-    s->setValue(QStringLiteral("celkemOd"), ui->CelkemOdEdit->text());
-    s->setValue(QStringLiteral("celkemDo"), ui->CelkemDoEdit->text());
+QVariantMap OknoZapojeni::HodnotyNastaveni() const {
+    QVariantMap s;
+    const RezimZapojeni rezim = Rezim();
+    s.insert(QStringLiteral("rezim"), rezim == RezimZapojeni::Odpor      ? QStringLiteral("odpor")
+                                      : rezim == RezimZapojeni::Zesileni ? QStringLiteral("zesileni")
+                                                                         : QStringLiteral("delic"));
+    s.insert(QStringLiteral("hodnota"), ui->HodnotaEdit->text());
+    s.insert(QStringLiteral("odporu"), ui->OdporuSpinBox->value());
+    s.insert(QStringLiteral("zpusob"), ui->ZpusobComboBox->currentIndex());
+    s.insert(QStringLiteral("vstup"), ui->VstupEdit->text());
+    s.insert(QStringLiteral("vystup"), ui->VystupEdit->text());
+    s.insert(QStringLiteral("pomer"), ui->PomerEdit->text());
+    s.insert(QStringLiteral("veVetvi"), ui->VetevSpinBox->value());
+    s.insert(QStringLiteral("nejlepsich"), ui->NejlepsichSpinBox->value());
+    s.insert(QStringLiteral("celkemOd"), ui->CelkemOdEdit->text());
+    s.insert(QStringLiteral("celkemDo"), ui->CelkemDoEdit->text());
     const int rada = ui->RadaComboBox->currentIndex();
-    s->setValue(QStringLiteral("rada"), rada == kZasoba ? QStringLiteral("zasoba") : ui->RadaComboBox->currentText());
-    s->setValue(QStringLiteral("zasoba"), ui->ZasobaEdit->toPlainText());
-    s->setValue(QStringLiteral("od"), ui->OdEdit->text());
-    s->setValue(QStringLiteral("po"), ui->PoEdit->text());
-    s->setValue(QStringLiteral("vyjmout"), ui->VyjmoutEdit->text());
-    if (umisteno_) s->setValue(QStringLiteral("geometrie"), saveGeometry());
+    s.insert(QStringLiteral("rada"), rada == kZasoba ? QStringLiteral("zasoba") : ui->RadaComboBox->currentText());
+    s.insert(QStringLiteral("od"), ui->OdEdit->text());
+    s.insert(QStringLiteral("po"), ui->PoEdit->text());
+    s.insert(QStringLiteral("vyjmout"), ui->VyjmoutEdit->text());
+    s.insert(QStringLiteral("zesileni"), ui->ZesileniEdit->text());
+    s.insert(QStringLiteral("zapojeniZesileni"), ui->ZapojeniZesileniComboBox->currentIndex());
+    s.insert(QStringLiteral("tolerance"), ui->ToleranceEdit->text());
+    s.insert(QStringLiteral("vMezich"), ui->VMezichEdit->text());
+    if (umisteno_) s.insert(QStringLiteral("geometrie"), saveGeometry());
+    return s;
+}
+
+// At every pause in typing: what has not changed is not written, and an
+// unchanged stock never.
+void OknoZapojeni::UlozNastaveni() {
+    const QVariantMap hodnoty = HodnotyNastaveni();
+    std::unique_ptr<QSettings> s;
+    for (auto i = hodnoty.cbegin(); i != hodnoty.cend(); ++i) {
+        const auto ulozena = ulozene_.constFind(i.key());
+        if (ulozena != ulozene_.cend() && *ulozena == i.value()) continue;
+        if (!s) s = Nastaveni();
+        s->setValue(i.key(), i.value());
+        ulozene_.insert(i.key(), i.value());
+    }
+    const QString zasoba = ui->ZasobaEdit->toPlainText();
+    if (zasoba != ulozenaZasoba_) {
+        NastaveniZasoby()->setValue(kZasobaKlic, zasoba);
+        ulozenaZasoba_ = zasoba;
+    }
 }
 
 void OknoZapojeni::NactiNastaveni() {
@@ -426,8 +588,10 @@ void OknoZapojeni::NactiNastaveni() {
     const auto cislo = [&](const char* klic, QSpinBox* pole) {
         if (s->contains(QLatin1String(klic))) pole->setValue(s->value(QLatin1String(klic)).toInt());
     };
-    (s->value(QStringLiteral("rezim")).toString() == QLatin1String("delic") ? ui->DelicRadioButton
-                                                                            : ui->OdporRadioButton)
+    const QString rezim = s->value(QStringLiteral("rezim")).toString();
+    (rezim == QLatin1String("delic")      ? ui->DelicRadioButton
+     : rezim == QLatin1String("zesileni") ? ui->ZesileniRadioButton
+                                          : ui->OdporRadioButton)
         ->setChecked(true);
     text("hodnota", ui->HodnotaEdit);
     cislo("odporu", ui->OdporuSpinBox);
@@ -437,14 +601,31 @@ void OknoZapojeni::NactiNastaveni() {
     text("vystup", ui->VystupEdit);
     text("pomer", ui->PomerEdit);
     cislo("veVetvi", ui->VetevSpinBox);
+    cislo("nejlepsich", ui->NejlepsichSpinBox);
     text("celkemOd", ui->CelkemOdEdit);
     text("celkemDo", ui->CelkemDoEdit);
     const QString rada = s->value(QStringLiteral("rada"), QStringLiteral("E24")).toString();
     const int poradi = rada == QLatin1String("zasoba") ? kZasoba : ui->RadaComboBox->findText(rada);
     if (poradi >= 0) ui->RadaComboBox->setCurrentIndex(poradi);
-    ui->ZasobaEdit->setPlainText(s->value(QStringLiteral("zasoba")).toString());
+    // The stock, from its own file; or where an older version kept it, among
+    // the other settings, whence it moves to its file.
+    auto z = NastaveniZasoby();
+    QString zasoba = z->value(kZasobaKlic).toString();
+    if (!z->contains(kZasobaKlic) && s->contains(kZasobaKlic)) {
+        zasoba = s->value(kZasobaKlic).toString();
+        z->setValue(kZasobaKlic, zasoba);
+        s->remove(kZasobaKlic);
+    }
+    ui->ZasobaEdit->setPlainText(zasoba);
+    ulozenaZasoba_ = ui->ZasobaEdit->toPlainText();
     text("od", ui->OdEdit);
     text("po", ui->PoEdit);
     text("vyjmout", ui->VyjmoutEdit);
+    text("zesileni", ui->ZesileniEdit);
+    const int zapojeni = s->value(QStringLiteral("zapojeniZesileni"), 0).toInt();
+    if (zapojeni >= 0 && zapojeni < ui->ZapojeniZesileniComboBox->count())
+        ui->ZapojeniZesileniComboBox->setCurrentIndex(zapojeni);
+    text("tolerance", ui->ToleranceEdit);
+    text("vMezich", ui->VMezichEdit);
     nacitam_ = false;
 }

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -32,6 +33,29 @@ constexpr int kKoncovka = 16;    // the leads to the terminals
 constexpr int kSvorka = 3;       // a terminal's radius
 constexpr int kPruh = 4;         // a colour band's width
 constexpr int kMeziPruhy = 3;
+// The body's beige, and the bands as light as the body or lighter (white,
+// yellow, silver) that get an edge darker by kObrys per cent.
+const QColor kTelo(0xF3, 0xE9, 0xD2);
+constexpr int kSvetlyProuzek = 120;
+constexpr int kObrys = 175;
+
+}  // namespace
+
+// The painter of a card, which notes where each text goes when asked (the
+// tests check that none leaves the card).
+struct SchemaZapojeni::Platno {
+    QPainter& p;
+    QList<QRect>* texty = nullptr;
+
+    void Napis(const QRect& misto, int zarovnani, const QString& text) const {
+        p.drawText(misto, zarovnani, text);
+        if (texty) *texty << p.transform().mapRect(p.boundingRect(misto, zarovnani, text));
+    }
+};
+
+namespace {
+
+using Platno = SchemaZapojeni::Platno;
 
 struct Rozmer {
     int sirka = 0, vyska = 0, osa = 0;  // osa: the wire's height from the top
@@ -72,23 +96,50 @@ void Tecka(QPainter& p, QPoint kde) {
     p.restore();
 }
 
-void KresliOdpor(QPainter& p, const ClenZapojeni& clen, int x, int osa) {
+// A band in its colour. Gold and silver shine as metals, light across the
+// middle of the band and dark at its ends, so that gold is not taken for
+// yellow nor silver for grey; a light band has a darker edge of its own
+// colour, so that white does not melt into the body.
+void KresliProuzek(QPainter& p, int barva, QRectF kde) {
+    p.save();
+    if (barva == barvy::Zlata || barva == barvy::Stribrna) {
+        const bool zlata = barva == barvy::Zlata;
+        const QColor tmava = zlata ? QColor(0x8A, 0x63, 0x10) : QColor(0x6E, 0x72, 0x78);
+        const QColor svetla = zlata ? QColor(0xF4, 0xD8, 0x7A) : QColor(0xF2, 0xF4, 0xF6);
+        QLinearGradient lesk(kde.topLeft(), kde.bottomLeft());
+        lesk.setColorAt(0, tmava);
+        lesk.setColorAt(0.45, svetla);
+        lesk.setColorAt(1, tmava);
+        p.setBrush(lesk);
+        p.setPen(QPen(tmava.darker(130), 0.8));
+    } else {
+        const QColor c = platforma::BarvaNaObrazovce(BarvyProuzku.at(static_cast<std::size_t>(barva)));
+        p.setBrush(c);
+        if (c.lightness() > kSvetlyProuzek)
+            p.setPen(QPen(c.darker(kObrys), 0.8));
+        else
+            p.setPen(Qt::NoPen);
+    }
+    p.drawRect(kde.adjusted(0.4, 0.4, -0.4, -0.4));
+    p.restore();
+}
+
+void KresliOdpor(const Platno& k, const ClenZapojeni& clen, int x, int osa) {
+    QPainter& p = k.p;
     p.drawLine(x, osa, x + kPrivod, osa);
     p.drawLine(x + kPrivod + kTeloSirka, osa, x + 2 * kPrivod + kTeloSirka, osa);
     const QRect telo(x + kPrivod, osa - kTeloVyska / 2, kTeloSirka, kTeloVyska);
     p.save();
-    p.setBrush(QColor(0xF3, 0xE9, 0xD2));
+    p.setBrush(kTelo);
     p.drawRect(telo);
     if (clen.prouzky) {
         const std::vector<int>& barvy = clen.prouzky->barvy;
         const std::size_t cislic = clen.prouzky->triCislice ? 3 : 2;
-        p.setPen(Qt::NoPen);
         int px = telo.left() + 7;
         for (std::size_t i = 0; i < barvy.size(); ++i) {
             // The tolerance band stands apart at the right end.
             const int bx = i == cislic + 1 ? telo.right() - 7 - kPruh : px;
-            p.setBrush(platforma::BarvaNaObrazovce(BarvyProuzku.at(static_cast<std::size_t>(barvy[i]))));
-            p.drawRect(QRect(bx, telo.top() + 1, kPruh, telo.height() - 1));
+            KresliProuzek(p, barvy[i], QRectF(bx, telo.top() + 0.5, kPruh, telo.height()));
             px += kPruh + kMeziPruhy;
         }
     }
@@ -97,18 +148,19 @@ void KresliOdpor(QPainter& p, const ClenZapojeni& clen, int x, int osa) {
     QFont maly = p.font();
     maly.setPixelSize(11);
     p.setFont(maly);
-    p.drawText(QRect(x, telo.top() - kPopis - 2, 2 * kPrivod + kTeloSirka, kPopis), Qt::AlignHCenter | Qt::AlignBottom,
-               platforma::ZUtf8(clen.kod));
+    k.Napis(QRect(x, telo.top() - kPopis - 2, 2 * kPrivod + kTeloSirka, kPopis), Qt::AlignHCenter | Qt::AlignBottom,
+            platforma::ZUtf8(clen.kod));
     p.restore();
 }
 
 // Draws the network's node u with its left end at x and its wire at height osa.
-void KresliUzel(QPainter& p, const UzelSite& u, const SitZapojeni& sit, int x, int osa) {
-    if (u.spojeni == 0) return KresliOdpor(p, sit.cleny.at(static_cast<std::size_t>(u.clen)), x, osa);
+void KresliUzel(const Platno& k, const UzelSite& u, const SitZapojeni& sit, int x, int osa) {
+    if (u.spojeni == 0) return KresliOdpor(k, sit.cleny.at(static_cast<std::size_t>(u.clen)), x, osa);
+    QPainter& p = k.p;
     const Rozmer r = Zmer(u);
     if (u.spojeni == '+') {
         for (const UzelSite& d : u.deti) {
-            KresliUzel(p, d, sit, x, osa);
+            KresliUzel(k, d, sit, x, osa);
             x += Zmer(d).sirka;
         }
         return;
@@ -120,7 +172,7 @@ void KresliUzel(QPainter& p, const UzelSite& u, const SitZapojeni& sit, int x, i
         const int osaVetve = y + rd.osa;
         if (i == 0) prvni = osaVetve;
         posledni = osaVetve;
-        KresliUzel(p, u.deti[i], sit, vlevo, osaVetve);
+        KresliUzel(k, u.deti[i], sit, vlevo, osaVetve);
         p.drawLine(vlevo + rd.sirka, osaVetve, vpravo, osaVetve);
         y += rd.vyska + kMezeraVetvi;
     }
@@ -132,7 +184,8 @@ void KresliUzel(QPainter& p, const UzelSite& u, const SitZapojeni& sit, int x, i
     Tecka(p, QPoint(vpravo, osa));
 }
 
-void Svorka(QPainter& p, QPoint kde, const QString& popis, Qt::Alignment zarovnani) {
+void Svorka(const Platno& k, QPoint kde, const QString& popis, Qt::Alignment zarovnani) {
+    QPainter& p = k.p;
     p.save();
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(kde), kSvorka, kSvorka);
@@ -140,10 +193,11 @@ void Svorka(QPainter& p, QPoint kde, const QString& popis, Qt::Alignment zarovna
     if (popis.isEmpty()) return;
     const QRect misto =
         zarovnani & Qt::AlignLeft ? QRect(kde.x() + 6, kde.y() - 8, 80, 16) : QRect(kde.x() - 40, kde.y() - 24, 80, 16);
-    p.drawText(misto, zarovnani | Qt::AlignVCenter, popis);
+    k.Napis(misto, zarovnani | Qt::AlignVCenter, popis);
 }
 
-constexpr int kZem = 22;  // the ground symbol's room
+constexpr int kZem = 22;     // the ground symbol's room
+constexpr int kOdZeme = 12;  // from the ground symbol to its label
 
 }  // namespace
 
@@ -159,7 +213,11 @@ SchemaZapojeni::SchemaZapojeni(VysledekZapojeni vysledek, RezimZapojeni rezim, Z
 
 QString SchemaZapojeni::Vzorec() const { return texty::Vzorec(vysledek_, rezim_); }
 
-void SchemaZapojeni::Kopiruj() const { QGuiApplication::clipboard()->setText(Vzorec()); }
+QString SchemaZapojeni::Radek() const {
+    return Vzorec() + QStringLiteral(", ") + texty::RadkyHodnot(vysledek_, rezim_).join(QStringLiteral(", "));
+}
+
+void SchemaZapojeni::Kopiruj() const { QGuiApplication::clipboard()->setText(Radek()); }
 
 int SchemaZapojeni::VyskaTextu() const {
     const int radek = fontMetrics().lineSpacing();
@@ -176,7 +234,22 @@ QSize SchemaZapojeni::VelikostSchematu() const {
     const Rozmer d = Zmer(StromTvaru(vysledek_.site[1].tvar));
     const int nahore = std::max({h.osa, d.osa, kPopis + 12});
     const int dole = std::max(h.vyska - h.osa, d.vyska - d.osa) + 30;
-    return {kSvorka * 2 + kKoncovka * 3 + h.sirka + d.sirka + kZem + 30, nahore + dole};
+    // Room for the ground symbol and its label, or an inverting stage's input terminal and its.
+    const int popisKonce = fontMetrics().horizontalAdvance(Uzly().zem);
+    const bool svorka = rezim_ == RezimZapojeni::Zesileni && vysledek_.invertujici;
+    const int zaZemi = std::max({kZem + 30, kSvorka + kOdZeme + popisKonce, svorka ? kKoncovka + 8 + popisKonce : 0});
+    return {PredVstupem() + kSvorka * 2 + kKoncovka * 3 + h.sirka + d.sirka + zaZemi, nahore + dole};
+}
+
+// The input's label stands centred over its terminal at the left end: the
+// drawing moves right by what of it would stand out of the card.
+texty::UzlyDelice SchemaZapojeni::Uzly() const {
+    return rezim_ == RezimZapojeni::Zesileni ? texty::UzlyZesileni(vysledek_.invertujici) : texty::Uzly(zpusob_);
+}
+
+int SchemaZapojeni::PredVstupem() const {
+    if (vysledek_.site.size() < 2) return 0;
+    return std::max(0, (fontMetrics().horizontalAdvance(Uzly().vstup) + 1) / 2 - kSvorka);
 }
 
 QSize SchemaZapojeni::sizeHint() const {
@@ -189,10 +262,26 @@ QSize SchemaZapojeni::sizeHint() const {
     return {sirka + 2 * kOkraj, VyskaTextu() + schema.height() + 3 * kOkraj};
 }
 
-QSize SchemaZapojeni::minimumSizeHint() const { return {VelikostSchematu().width() + 2 * kOkraj, sizeHint().height()}; }
+// No narrower than its texts: a card never cuts its lines, the list scrolls instead.
+QSize SchemaZapojeni::minimumSizeHint() const { return sizeHint(); }
 
 void SchemaZapojeni::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    Kresli(Platno{p});
+}
+
+QList<QRect> SchemaZapojeni::ObdelnikyTextu() const {
+    QImage obraz(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    obraz.setDevicePixelRatio(devicePixelRatio());
+    QPainter p(&obraz);
+    p.setFont(font());
+    QList<QRect> texty;
+    Kresli(Platno{p, &texty});
+    return texty;
+}
+
+void SchemaZapojeni::Kresli(const Platno& k) const {
+    QPainter& p = k.p;
     p.setRenderHint(QPainter::Antialiasing);
     const QPalette& paleta = palette();
     const QRectF karta = QRectF(rect()).adjusted(1, 1, -1, -1);
@@ -207,22 +296,23 @@ void SchemaZapojeni::paintEvent(QPaintEvent*) {
     tucne.setBold(true);
     p.setFont(tucne);
     p.setPen(paleta.placeholderText().color());
-    p.drawText(QRect(kOkraj, y, width() - 2 * kOkraj, radek), Qt::AlignLeft | Qt::AlignVCenter,
-               texty::Nadpis(vysledek_, rezim_));
+    k.Napis(QRect(kOkraj, y, width() - 2 * kOkraj, radek), Qt::AlignLeft | Qt::AlignVCenter,
+            texty::Nadpis(vysledek_, rezim_));
     y += radek;
     p.setPen(paleta.text().color());
-    p.drawText(QRect(kOkraj, y, width() - 2 * kOkraj, radek), Qt::AlignLeft | Qt::AlignVCenter, Vzorec());
+    k.Napis(QRect(kOkraj, y, width() - 2 * kOkraj, radek), Qt::AlignLeft | Qt::AlignVCenter, Vzorec());
     y += radek;
     p.setFont(font());
     for (const QString& r : radky_) {
-        p.drawText(QRect(kOkraj, y, width() - 2 * kOkraj, radek), Qt::AlignLeft | Qt::AlignVCenter, r);
+        k.Napis(QRect(kOkraj, y, width() - 2 * kOkraj, radek), Qt::AlignLeft | Qt::AlignVCenter, r);
         y += radek;
     }
-    KresliSchema(p, QPoint(kOkraj, y + kOkraj));
+    KresliSchema(k, QPoint(kOkraj, y + kOkraj));
 }
 
-void SchemaZapojeni::KresliSchema(QPainter& p, QPoint kde) const {
+void SchemaZapojeni::KresliSchema(const Platno& k, QPoint kde) const {
     if (vysledek_.site.empty()) return;
+    QPainter& p = k.p;
     p.save();
     p.setPen(QPen(palette().text().color(), 1.3));
     if (vysledek_.site.size() == 1) {
@@ -231,28 +321,28 @@ void SchemaZapojeni::KresliSchema(QPainter& p, QPoint kde) const {
         const Rozmer r = Zmer(strom);
         const int osa = kde.y() + r.osa;
         int x = kde.x() + kSvorka;
-        Svorka(p, QPoint(x, osa), {}, Qt::AlignLeft);
+        Svorka(k, QPoint(x, osa), {}, Qt::AlignLeft);
         p.drawLine(x + kSvorka, osa, x + kKoncovka, osa);
-        KresliUzel(p, strom, sit, x + kKoncovka, osa);
+        KresliUzel(k, strom, sit, x + kKoncovka, osa);
         x += kKoncovka + r.sirka;
         p.drawLine(x, osa, x + kKoncovka - kSvorka, osa);
-        Svorka(p, QPoint(x + kKoncovka, osa), {}, Qt::AlignLeft);
+        Svorka(k, QPoint(x + kKoncovka, osa), {}, Qt::AlignLeft);
         p.restore();
         return;
     }
     // A divider: input, the top leg, the tap, the bottom leg, ground.
-    const texty::UzlyDelice uzly = texty::Uzly(zpusob_);
+    const texty::UzlyDelice uzly = Uzly();
     const UzelSite& horni = StromTvaru(vysledek_.site[0].tvar);
     const UzelSite& dolni = StromTvaru(vysledek_.site[1].tvar);
     const Rozmer h = Zmer(horni), d = Zmer(dolni);
     const int nahore = std::max({h.osa, d.osa, kPopis + 12});
     const int osa = kde.y() + nahore;
     const int dole = std::max(h.vyska - h.osa, d.vyska - d.osa);
-    int x = kde.x() + kSvorka;
-    Svorka(p, QPoint(x, osa), uzly.vstup, Qt::AlignHCenter);
+    int x = kde.x() + PredVstupem() + kSvorka;
+    Svorka(k, QPoint(x, osa), uzly.vstup, Qt::AlignHCenter);
     p.drawLine(x + kSvorka, osa, x + kKoncovka, osa);
     x += kKoncovka;
-    KresliUzel(p, horni, vysledek_.site[0], x, osa);
+    KresliUzel(k, horni, vysledek_.site[0], x, osa);
     x += h.sirka;
     p.drawLine(x, osa, x + kKoncovka, osa);
     x += kKoncovka;
@@ -260,20 +350,33 @@ void SchemaZapojeni::KresliSchema(QPainter& p, QPoint kde) const {
     Tecka(p, QPoint(x, osa));
     const int odbocka = osa + dole + 14;
     p.drawLine(x, osa, x, odbocka - kSvorka);
-    Svorka(p, QPoint(x, odbocka), uzly.odbocka, Qt::AlignLeft);
+    Svorka(k, QPoint(x, odbocka), uzly.odbocka, Qt::AlignLeft);
     p.drawLine(x, osa, x + kKoncovka, osa);
     x += kKoncovka;
-    KresliUzel(p, dolni, vysledek_.site[1], x, osa);
+    KresliUzel(k, dolni, vysledek_.site[1], x, osa);
+    // A gain's legs by their names, below them.
+    if (!vysledek_.nazevDolni.empty()) {
+        const int pod = osa + dole + 2;
+        k.Napis(QRect(x - kKoncovka * 2 - h.sirka, pod, h.sirka, 16), Qt::AlignHCenter | Qt::AlignTop,
+                platforma::ZUtf8(vysledek_.nazevHorni));
+        k.Napis(QRect(x, pod, d.sirka, 16), Qt::AlignHCenter | Qt::AlignTop, platforma::ZUtf8(vysledek_.nazevDolni));
+    }
     x += d.sirka;
     p.drawLine(x, osa, x + kKoncovka, osa);
     x += kKoncovka;
-    // Ground.
+    // An inverting stage's input, a terminal; else ground.
+    if (rezim_ == RezimZapojeni::Zesileni && vysledek_.invertujici) {
+        p.drawLine(x, osa, x + kKoncovka - kSvorka, osa);
+        Svorka(k, QPoint(x + kKoncovka, osa), uzly.zem, Qt::AlignLeft);
+        p.restore();
+        return;
+    }
     p.drawLine(x, osa, x, osa + 10);
     for (int i = 0; i < 3; ++i) {
         const int pul = 8 - 3 * i;
         p.drawLine(x - pul, osa + 10 + 4 * i, x + pul, osa + 10 + 4 * i);
     }
-    p.drawText(QRect(x + 12, osa + 6, 60, 16), Qt::AlignLeft | Qt::AlignVCenter, uzly.zem);
+    k.Napis(QRect(x + kOdZeme, osa + 6, 60, 16), Qt::AlignLeft | Qt::AlignVCenter, uzly.zem);
     p.restore();
 }
 
@@ -294,9 +397,12 @@ void SchemaZapojeni::keyPressEvent(QKeyEvent* udalost) {
 void SchemaZapojeni::contextMenuEvent(QContextMenuEvent* udalost) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* kopirovat = menu->addAction(texty::KopirovatVzorec());
+    QAction* kopirovat = menu->addAction(texty::KopirovatVysledek());
     kopirovat->setShortcut(QKeySequence::Copy);
     connect(kopirovat, &QAction::triggered, this, &SchemaZapojeni::Kopiruj);
+    QAction* vse = menu->addAction(texty::KopirovatVse());
+    vse->setShortcut(kKopirovatVse);
+    connect(vse, &QAction::triggered, this, &SchemaZapojeni::KopirovatVse);
     menu->popup(udalost->globalPos());
 }
 

@@ -18,13 +18,19 @@ QString Problem(const ProblemZadani& problem);
 // "Řádek 3: „abc“ není odpor …"
 QString VadnyRadek(const VadnyRadekZasoby& radek);
 
+// A result's values alone (without its notes and other decades), as copied.
+QStringList RadkyHodnot(const VysledekZapojeni& v, RezimZapojeni rezim);
 // The heading of a result: "1. nejlepší", "Nejlepší ze 2 odporů".
 QString Nadpis(const VysledekZapojeni& v, RezimZapojeni rezim);
 // The text copied and first announced: the formula of a network, or of a
 // divider's two legs.
 QString Vzorec(const VysledekZapojeni& v, RezimZapojeni rezim);
+// The range at the parts' tolerance: "při ±1 %: 3,53–3,61 kΩ (nejhůře o
+// 1,1300 %)", "při tolerancích dílů: výstup 3,25–3,36 V (…)".
+QString Pasmo(const VysledekZapojeni& v, RezimZapojeni rezim);
 // The lines below the formula: the total and the deviation, and a divider's
-// ratio, output, current and power.
+// ratio, output, current and power (a gain's value, ratio and total); the
+// range at the parts' tolerance.
 QStringList Radky(const VysledekZapojeni& v, RezimZapojeni rezim);
 // What a screen reader announces: the formula, the total and the deviation,
 // and which result it is.
@@ -35,19 +41,29 @@ struct UzlyDelice {
     QString vstup, odbocka, zem;
 };
 UzlyDelice Uzly(ZpusobDelice zpusob);
+// A gain's: the op-amp's output, its inverting input, and ground or (an
+// inverting stage) the input.
+UzlyDelice UzlyZesileni(bool invertujici);
 
 // The label of the first voltage's input for the way a divider is given.
 QString PopisVstupu(ZpusobDelice zpusob);
 QString NazevVstupu(ZpusobDelice zpusob);
 
+// What the results should be read with: values left out that are not among
+// the values, a request beyond what the values make, why no divider fits.
+QStringList Upozorneni(const VysledkyZapojeni& v);
+
 // The state of the search.
 QString Hledam();
-QString Nalezeno(std::size_t vysledku, std::size_t hodnot, qint64 ms);
+// What the list shows: "5 nejlepších zapojení a nejlepší podle počtu
+// odporů (hodnot: 169, 12 ms)".
+QString Nalezeno(const VysledkyZapojeni& v, RezimZapojeni rezim, qint64 ms);
 QString NicNenalezeno();
 QString OpravteZadani();
 
 // The context menu's and the file dialog's texts.
-QString KopirovatVzorec();
+QString KopirovatVysledek();
+QString KopirovatVse();
 QString NacteniZasoby();
 QString FiltrZasoby();
 QString NelzeNacist(const QString& soubor, const QString& duvod);

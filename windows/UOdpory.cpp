@@ -79,6 +79,13 @@ void TForm1::PropojObsluhy() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
     connect(dalsi, &QShortcut::activated, this, [this] { PrepniStranku(1); });
     connect(predchozi, &QShortcut::activated, this, [this] { PrepniStranku(-1); });
+
+    // Alt+Z opens the circuit designer from every page, not only from the
+    // colour page whose button it underlines: the window's shortcut stands
+    // in for the button's, which would meet it as a second owner of the key.
+    ui->ZapojeniButton->setShortcut(QKeySequence());
+    auto* zapojeni = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Z), this);
+    connect(zapojeni, &QShortcut::activated, this, obsluha(&TForm1::ZapojeniZKlavesnice));
 }
 
 // ----- the window's own handlers ---------------------------------------------
@@ -96,7 +103,7 @@ void TForm1::VyplnMrizky() {
     const QString oddelovac = QLocale::system().decimalPoint();
     const char desetinnyOddelovac = oddelovac.size() == 1 ? oddelovac.at(0).toLatin1() : '.';
     std::size_t poradi = 0;
-    for (const PopisRady& rada : VsechnyRady()) {
+    for (const PopisRady& rada : RadyHledani()) {
         QTableWidget* mrizka = mrizky[poradi++];
         const std::vector<std::string> texty = TextyRady(rada.rada, desetinnyOddelovac);
         const int sloupcu = mrizka->columnCount();
@@ -173,10 +180,10 @@ void TForm1::NavrchuCheckBoxClick() {
 
 void TForm1::ExxComboBoxChange() { FokusDoEditu(); }
 
-// The list holds the series in the order of VsechnyRady, "Řada E6" first.
+// The list holds the series in the order of RadyHledani, "Řada E6" first.
 Rada TForm1::ZvolenaRada() const {
     const int poradi = ui->ExxComboBox->currentIndex();
-    const auto& rady = VsechnyRady();
+    const auto rady = RadyHledani();
     if (poradi < 0 || poradi >= static_cast<int>(rady.size())) throw ChybaRozsahu();
     return rady[static_cast<std::size_t>(poradi)].rada;
 }
@@ -212,6 +219,22 @@ void TForm1::Button1Click() {
 // The circuit designer opens where it was last time (centred the first time).
 void TForm1::ZapojeniButtonClick() {
     if (zapojeni_) zapojeni_()->Ukaz(this);
+}
+
+// On the colour page the key presses the button, as its accelerator did;
+// from the search page the designer takes the value typed there, if any.
+void TForm1::ZapojeniZKlavesnice() {
+    if (ui->ZapojeniButton->isVisible()) {
+        ui->ZapojeniButton->setFocus(Qt::ShortcutFocusReason);
+        ui->ZapojeniButton->animateClick();
+        return;
+    }
+    if (!zapojeni_) return;
+    OknoZapojeni* okno = zapojeni_();
+    const QString hodnota = ui->OdporEdit->text().trimmed();
+    if (ui->PageControl1->tabText(ui->PageControl1->currentIndex()) == kStrankaVypocet && !hodnota.isEmpty())
+        okno->PrevezmiOdpor(hodnota);
+    okno->Ukaz(this);
 }
 
 // ----- the search command ----------------------------------------------------

@@ -60,6 +60,8 @@ public:
     void BarvyButtonClick();
     void Button1Click();
     void ZapojeniButtonClick();
+    // Alt+Z, on any page.
+    void ZapojeniZKlavesnice();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;

@@ -74,10 +74,10 @@ TEST(Cli, ExitStatusTellsHowTheCommandEnded) {
         {{"search", "100", "--batch"}, kChybaVolani, "each line"},
         {{"search", "--batch", "--series", "E6"}, kChybaVolani, "each line"},
         {{"search", "100", "--answer", "maybe"}, kChybaVolani, "maybe"},
-        {{}, kChybaVolani, "a command is required: the commands are search, decode, series, network and divider"},
+        {{}, kChybaVolani, "a command is required: the commands are search, decode, series, network, divider and gain"},
         {{"serach", "100"},
          kChybaVolani,
-         "unknown command 'serach': the commands are search, decode, series, network and divider"},
+         "unknown command 'serach': the commands are search, decode, series, network, divider and gain"},
     };
     for (const auto& p : pripady) {
         const Beh b = Spust(p.argumenty);

@@ -10,6 +10,24 @@
 
 namespace trivalo::fuzz {
 
+std::optional<Hodnota> HodnotaZeZlomku(const mpq_class& q) {
+    mpq_class x(q);
+    int exponent = 0;
+    while (x.get_den() != 1) {
+        x *= 10;
+        --exponent;
+        if (exponent < -60) return std::nullopt;
+    }
+    mpz_class n = x.get_num();
+    if (n == 0) return std::nullopt;
+    while (n % 10 == 0) {
+        n /= 10;
+        ++exponent;
+    }
+    if (n > mpz_class(999999999999999999UL)) return std::nullopt;
+    return Hodnota::Z(n.get_ui(), exponent);
+}
+
 void Nalez(const std::string& popis) {
     std::cerr << "\n==== finding ====\n" << popis << "\n=================\n" << std::flush;
     std::abort();

@@ -4,15 +4,21 @@
 // nearest to.
 #pragma once
 
+#include "Hodnota.h"
 #include "Pracovni.h"
 #include "Real6.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace trivalo::fuzz {
+
+// A positive exact decimal as a value, if it has at most 18 significant
+// digits and 60 decimals.
+std::optional<Hodnota> HodnotaZeZlomku(const mpq_class& q);
 
 // Prints the finding to standard error and aborts, which the fuzzer (and the
 // replay of a corpus file) reports with the input.

@@ -2,6 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a libFuzzer target from its seed corpus for a number of seconds:
 #   beh.sh PROGRAM CORPUS WORKDIR SECONDS [--znovu] [libFuzzer options...]
+# Every input runs with a time limit (-timeout, seconds) and the whole run
+# with a memory limit (-rss_limit_mb): an input that takes longer, or a run
+# that grows beyond it, is a finding (timeout-*, oom-*). A target's own
+# options (CMakeLists.txt) and then those given here come after the defaults,
+# and the last one given counts.
 # New inputs go to WORKDIR/korpus (the seed corpus is only read) and carry
 # over to the next run, findings to WORKDIR/nalezy. --znovu runs from the seed
 # corpus alone, in WORKDIR.znovu, as the tests do. The status is the

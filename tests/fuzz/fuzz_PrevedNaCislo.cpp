@@ -172,7 +172,7 @@ void ZkontrolujPrikaz(const std::string& text, std::uint8_t volby) {
     const PouziteOdpory odpory{(volby & 1) != 0, (volby & 2) != 0, (volby & 4) != 0};
     const bool ano = (volby & 8) != 0;
     const int druh = volby >> 5;
-    const ZpusobHledani zpusob{druh < 5 ? VsechnyRady()[static_cast<std::size_t>(druh)].rada : Rada::E12, druh == 5};
+    const ZpusobHledani zpusob{druh < 5 ? RadyHledani()[static_cast<std::size_t>(druh)].rada : Rada::E12, druh == 5};
     Okoli okoli(ano, (volby & 16) != 0);
     std::string OdporText = text;
     std::string carky = text;

@@ -6,6 +6,8 @@
 // accepted forms; a text refused gets a message that quotes it.
 //
 // Input: the text.
+#include "CteniCisel.h"
+#include "CteniHodnot.h"
 #include "HodnotyRad.h"
 #include "Pomoc.h"
 #include "ZapisHodnoty.h"

@@ -2,6 +2,7 @@
 #include "ReferencniDelice.h"
 
 #include "ReferencniSite.h"
+#include "ZlomekText.h"
 
 #include <algorithm>
 #include <tuple>

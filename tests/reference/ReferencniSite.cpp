@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReferencniSite.h"
+#include "ZlomekText.h"
 
 #include <algorithm>
 

@@ -50,6 +50,10 @@ protected:
     // window manager it has to be told); false, logged, when it is not.
     [[nodiscard]] bool ZpetZeZpravy();
 
+    // The windows destroyed as the program destroys them once its event loop
+    // has ended (the pointers above are then gone).
+    void ZnicOkna() { okna_.reset(); }
+
 private Q_SLOTS:
     void initTestCase();
     void init();

@@ -736,8 +736,7 @@ void TestOpice::ZkontrolujHledani() {
     VysledekHledani v;
     QString chyba;
     try {
-        v = PrikazHledani(text, pred_.odpory, okoli,
-                          {VsechnyRady().at(static_cast<std::size_t>(pred_.rada)).rada, false});
+        v = PrikazHledani(text, pred_.odpory, okoli, {RadyHledani()[static_cast<std::size_t>(pred_.rada)].rada, false});
     } catch (const std::exception& e) {
         chyba = QString::fromUtf8(e.what());
     }
