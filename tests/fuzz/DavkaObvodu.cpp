@@ -3,6 +3,7 @@
 
 #include "Cli.h"
 #include "Pomoc.h"
+#include "VystupMezi.h"
 
 #include <unistd.h>
 
@@ -83,6 +84,20 @@ mpq_class HodnotaTvaru(const Json& tvar, const std::string& odpoved) {
     return serie ? soucet : mpq_class(1 / soucet);
 }
 
+// A circuit's range at the parts' tolerance: of what a divider sets (its
+// output voltage, else its ratio), or of a network's total.
+std::pair<mpq_class, mpq_class> RozsahObvodu(const Json& obvod, const std::string& odpoved) {
+    const std::string klic = obvod.contains("vout_min") ? "vout" : obvod.contains("ratio_min") ? "ratio" : "total";
+    return {CtiZlomek(obvod[klic + "_min"], odpoved), CtiZlomek(obvod[klic + "_max"], odpoved)};
+}
+
+// The band of --within.
+std::pair<mpq_class, mpq_class> Mez(const Json& objekt, const std::string& odpoved) {
+    const Json& mez = objekt["within"];
+    if (!mez.is_object()) Nalez("within is not a band: " + odpoved);
+    return {CtiZlomek(mez["min"], odpoved), CtiZlomek(mez["max"], odpoved)};
+}
+
 }  // namespace
 
 std::optional<std::string> DavkaObvodu(std::string_view vstup, long nejviceRadku) {
@@ -160,6 +175,18 @@ std::optional<int> StavBezObvodu(const Json& objekt, std::string_view radek, con
     if (!objekt["value_count"].is_number_unsigned()) Nalez("value_count is not a count: " + odpoved);
     if (chyba.is_null()) return std::nullopt;
     if (objekt["value_count"].get<std::size_t>() == 0) return c::kSitBezHodnot;
+    if (!objekt["within"].is_null() && chyba.get<std::string>().find(" lies within ") != std::string::npos) {
+        if (!objekt["best"].is_array() || !objekt["best"].empty())
+            Nalez("nothing within the band, but a list: " + odpoved);
+        const Json& nejmensi = objekt["best_worst"];
+        if (!nejmensi.is_null()) {
+            const auto [od, po] = RozsahObvodu(nejmensi, odpoved);
+            const auto [mezOd, mezDo] = Mez(objekt, odpoved);
+            if (od >= mezOd && po <= mezDo)
+                Nalez("nothing within the band, but the smallest worst case lies within it: " + odpoved);
+        }
+        return c::kNicVMezich;
+    }
     return stavChyby(chyba.get<std::string>());
 }
 
@@ -186,6 +213,31 @@ mpq_class ZkontrolujSit(const Json& sit, const OkruhHodnot& o, int nejviceOdporu
     const mpq_class celkem = CtiZlomek(sit["total"], odpoved);
     if (HodnotaTvaru(sit["shape"], odpoved) != celkem) Nalez("a total that is not its shape's value: " + odpoved);
     return celkem;
+}
+
+bool ZkontrolujVMezich(const Json& objekt, const mpq_class& cil, const std::function<mpq_class(const Json&)>& nominalni,
+                       const std::string& odpoved) {
+    if (objekt["within"].is_null()) return false;
+    const auto [mezOd, mezDo] = Mez(objekt, odpoved);
+    if (!objekt["best_worst"].is_null()) Nalez("a list within the band beside a smallest worst case: " + odpoved);
+    if (!objekt["complete"].is_boolean()) Nalez("a list within the band without complete: " + odpoved);
+    const Json& seznam = objekt["best"];
+    std::pair<int, mpq_class> predchozi;
+    for (std::size_t i = 0; i < seznam.size(); ++i) {
+        const Json& obvod = seznam[i];
+        const auto [od, po] = RozsahObvodu(obvod, odpoved);
+        const mpq_class nominalniHodnota = nominalni(obvod);
+        if (od > nominalniHodnota || po < nominalniHodnota) Nalez("a range without its nominal value: " + odpoved);
+        if (od < mezOd || po > mezDo) Nalez("a circuit listed whose range leaves the band: " + odpoved);
+        const mpq_class nejhorsi = std::max<mpq_class>(abs(od - cil), abs(po - cil)) / cil;
+        if (CtiZlomek(obvod["worst_deviation"], odpoved) != nejhorsi)
+            Nalez("a worst deviation that is not the range's farther end's: " + odpoved);
+        const std::pair<int, mpq_class> klic{obvod["resistors"].get<int>(), nejhorsi};
+        if (i > 0 && klic < predchozi)
+            Nalez("the list within the band is not in its order at " + std::to_string(i + 1) + ": " + odpoved);
+        predchozi = klic;
+    }
+    return true;
 }
 
 }  // namespace trivalo::fuzz

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include <optional>
 #include <string>
@@ -45,7 +46,9 @@ int SpustDavkuObvodu(const std::uint8_t* data, std::size_t size, std::string_vie
 // that did not parse or whose inputs could not be read has no "value_count"
 // (status 2), a request with no value left has 0 (status 1), and any other
 // error is the command's own, `stavChyby` of its text. Nothing for a line
-// that lists circuits.
+// that lists circuits. With --within, a line where nothing lies within the
+// band (status 4) lists none and may name the circuit of the smallest worst
+// deviation, which then lies beyond the band.
 std::optional<int> StavBezObvodu(const nlohmann::json& objekt, std::string_view radek, const std::string& odpoved,
                                  int (*stavChyby)(const std::string& chyba));
 
@@ -61,5 +64,15 @@ OkruhHodnot CtiOkruh(const nlohmann::json& objekt, const std::string& odpoved);
 // and its total the value of its shape. Returns the total.
 mpq_class ZkontrolujSit(const nlohmann::json& sit, const OkruhHodnot& okruh, int nejviceOdporu,
                         const std::string& odpoved);
+
+// With --within ("within" not null), the circuits listed: each one's range
+// (of a network's total, or of what a divider sets: its output voltage or
+// else its ratio) lies within the band and holds its nominal value
+// `nominalni(circuit)`; its worst_deviation is the larger distance of the
+// range's ends from `cil`, over `cil`; the list comes by fewer resistors, then
+// the smaller worst deviation, and names no circuit of the smallest worst
+// deviation. False where the line has no --within.
+bool ZkontrolujVMezich(const nlohmann::json& objekt, const mpq_class& cil,
+                       const std::function<mpq_class(const nlohmann::json&)>& nominalni, const std::string& odpoved);
 
 }  // namespace trivalo::fuzz

@@ -8,7 +8,8 @@
 // less the target, its total within the bounds; the list is in the
 // ranking's order and starts with a divider no worse than the best of one
 // resistor a leg; with voltages, the output voltage, the current and the
-// powers are those of the legs.
+// powers are those of the legs. With --within, the list holds the dividers
+// whose range lies within the band, in its own order (DavkaObvodu.h).
 //
 // Input: the lines, with "@0" to "@5" for the stock files of DavkaObvodu.h,
 // which also says which inputs are not run.
@@ -113,6 +114,17 @@ int StavDelice(const Json& objekt, std::string_view radek, const std::string& od
     const Json& nejlepsi = objekt["best"];
     if (!nejlepsi.is_array() || nejlepsi.empty() || nejlepsi.size() > nejlepsich)
         Nalez("a list of the best that is not 1 to top dividers: " + odpoved);
+
+    // With --within: the dividers whose range of what they set lies within
+    // the band, in that list's own order, and no best of one a leg.
+    for (const Json& d : nejlepsi) ZkontrolujDelic(d, p, odpoved);
+    const bool pomerem = p.rezim == "ratio";
+    if (f::ZkontrolujVMezich(
+            objekt, pomerem ? p.cil : vystup,
+            [&](const Json& d) { return f::CtiZlomek(d[pomerem ? "ratio" : "vout"], odpoved); }, odpoved)) {
+        if (!objekt["best_one_per_leg"].is_null()) Nalez("a best of one a leg with --within: " + odpoved);
+        return c::kDelicNalezen;
+    }
 
     // The list in the ranking's order: |deviation|, then fewer resistors.
     std::pair<mpq_class, int> predchozi;

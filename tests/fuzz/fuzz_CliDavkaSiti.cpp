@@ -5,7 +5,8 @@
 // against each other exactly: each deviation is the total less the target,
 // each total its shape's value, the list is in the ranking's order and
 // starts with the best of the sizes, the values lie in the range asked for
-// and none is one left out.
+// and none is one left out. With --within, the list holds the circuits whose
+// range lies within the band, in its own order (DavkaObvodu.h).
 //
 // Input: the lines, with "@0" to "@5" for the stock files of DavkaObvodu.h,
 // which also says which inputs are not run.
@@ -47,6 +48,16 @@ int StavSite(const Json& objekt, std::string_view radek, const std::string& odpo
     const Json& nejlepsi = objekt["best"];
     if (!nejlepsi.is_array() || nejlepsi.empty() || nejlepsi.size() > nejlepsich)
         Nalez("a list of the best that is not 1 to top circuits: " + odpoved);
+
+    // With --within: the circuits whose range lies within the band, in that
+    // list's own order, and no best of each size.
+    for (const Json& sit : nejlepsi) ZkontrolujObvod(sit, objekt, o, odpoved);
+    if (f::ZkontrolujVMezich(
+            objekt, f::CtiDesetinne(objekt["target"], odpoved),
+            [&](const Json& sit) { return f::CtiZlomek(sit["total"], odpoved); }, odpoved)) {
+        if (!objekt["best_by_size"].is_null()) Nalez("a best of each size with --within: " + odpoved);
+        return c::kSitNalezena;
+    }
 
     // The list in the ranking's order: |deviation|, then fewer resistors.
     mpq_class predchozi;
