@@ -24,6 +24,7 @@ std::vector<std::unique_ptr<PrikazCli>> PrikazyCli() {
     prikazy.push_back(PrikazNetwork());
     prikazy.push_back(PrikazDivider());
     prikazy.push_back(PrikazGain());
+    prikazy.push_back(PrikazBoard());
     return prikazy;
 }
 

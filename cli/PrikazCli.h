@@ -58,6 +58,7 @@ std::unique_ptr<PrikazCli> PrikazSeries();
 std::unique_ptr<PrikazCli> PrikazNetwork();
 std::unique_ptr<PrikazCli> PrikazDivider();
 std::unique_ptr<PrikazCli> PrikazGain();
+std::unique_ptr<PrikazCli> PrikazBoard();
 
 // A batch line's parse error as the batch reports it. A request for help
 // inside a batch is no request: the parser reports it as an error whose text

@@ -449,14 +449,17 @@ private:
     void ZapisJson(const VolbyDelice& volby, ProvedenyDelic& p) const override;
     void Vypis(const ProvedenyDelic& p, const VolbyDelice& volby, std::ostream& out) const override;
 
+    void NastavOdporu(VolbyDelice& volby, int odporu) const override { volby.veVetvi = odporu; }
+    void NastavNejlepsich(VolbyDelice& volby, int nejlepsich) const override { volby.nejlepsich = nejlepsich; }
+    bool MaMez(const VolbyDelice& volby) const override { return !volby.mez.empty(); }
+    void Kandidati(const ProvedenyDelic& p, const VolbyDelice& volby, CilDesky& cil) const override;
+
     Druh druh_;
 };
 
 // What the divider sets, as the table writes it: a voltage, a ratio, a gain.
-std::string TextCile(const ProvedenyDelic& p, const mpq_class& x) {
-    if (SNapetim(p)) return TextNapeti(x);
-    return TextCisla(x, 7, '.');
-}
+std::string TextCile(bool napeti, const mpq_class& x) { return napeti ? TextNapeti(x) : TextCisla(x, 7, '.'); }
+std::string TextCile(const ProvedenyDelic& p, const mpq_class& x) { return TextCile(SNapetim(p), x); }
 
 // The band of --within: a per cent, or two voltages, ratios or gains.
 Mez CtiMezDelice(const VolbyDelice& volby, const ProvedenyDelic& p) {
@@ -670,7 +673,29 @@ void Divider::Vypis(const ProvedenyDelic& p, const VolbyDelice& volby, std::ostr
 
 }  // namespace
 
+void Divider::Kandidati(const ProvedenyDelic& p, const VolbyDelice& volby, CilDesky& cil) const {
+    HodnotyCile(p.hodnoty, cil);
+    const auto sada = std::make_shared<const SadaHodnot>(p.hodnoty.hledani->Sada());
+    const auto tolerance = std::make_shared<const ToleranceSady>(p.hodnoty.tolerance);
+    const VelicinaZPomeru velicina = p.Velicina();
+    const bool zesileni = JeZesileni(p);
+    const std::string dolni = p.rezim == Rezim::ZesileniInvertujici ? "Rin " : "Rg ";
+    for (const auto& o : p.vMezich.vyhovujici) {
+        const Delic& d = o.obvod.delic;
+        const std::string horni = Vzorec(d.horni, *sada, volby.ascii), spodni = Vzorec(d.dolni, *sada, volby.ascii);
+        cil.obvody.push_back(ObvodZSiti(
+            zesileni ? "Rf " + horni + ", " + dolni + spodni : horni + " over " + spodni, {&d.horni, &d.dolni}, o.pasmo,
+            o.nejhorsi, [sada, tolerance, velicina, d] { return velicina.ZPasma(PasmoPomeru(d, *sada, *tolerance)); }));
+    }
+    cil.uplny = p.vMezich.uplny && std::ssize(p.vMezich.vyhovujici) < volby.nejlepsich;
+    cil.cil = p.Cil();
+    cil.mez = *p.mez;
+    cil.text = [napeti = SNapetim(p)](const mpq_class& x) { return TextCile(napeti, x); };
+}
+
 std::unique_ptr<PrikazCli> PrikazDivider() { return std::make_unique<Divider>(Druh::Delic); }
 std::unique_ptr<PrikazCli> PrikazGain() { return std::make_unique<Divider>(Druh::Zesileni); }
+std::unique_ptr<CteniCile> CteniDelice() { return std::make_unique<Divider>(Druh::Delic); }
+std::unique_ptr<CteniCile> CteniZesileni() { return std::make_unique<Divider>(Druh::Zesileni); }
 
 }  // namespace trivalo::cli

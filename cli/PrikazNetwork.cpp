@@ -139,7 +139,27 @@ private:
     void Spocitej(const VolbySite& volby, ZdrojeHodnot& zdroje, ProvedenaSit& p) const override;
     void ZapisJson(const VolbySite& volby, ProvedenaSit& p) const override;
     void Vypis(const ProvedenaSit& p, const VolbySite& volby, std::ostream& out) const override;
+
+    void NastavOdporu(VolbySite& volby, int odporu) const override { volby.odporu = odporu; }
+    void NastavNejlepsich(VolbySite& volby, int nejlepsich) const override { volby.nejlepsich = nejlepsich; }
+    bool MaMez(const VolbySite& volby) const override { return !volby.mez.empty(); }
+    void Kandidati(const ProvedenaSit& p, const VolbySite& volby, CilDesky& cil) const override;
 };
+
+void Network::Kandidati(const ProvedenaSit& p, const VolbySite& volby, CilDesky& cil) const {
+    HodnotyCile(p.hodnoty, cil);
+    const auto sada = std::make_shared<const SadaHodnot>(p.hodnoty.hledani->Sada());
+    const auto tolerance = std::make_shared<const ToleranceSady>(p.hodnoty.tolerance);
+    for (const auto& o : p.vMezich.vyhovujici)
+        cil.obvody.push_back(
+            ObvodZSiti(Vzorec(o.obvod.sit, *sada, volby.ascii), {&o.obvod.sit}, o.pasmo, o.nejhorsi,
+                       [sada, tolerance, sit = o.obvod.sit] { return PasmoSite(sit, *sada, *tolerance); }));
+    cil.uplny = p.vMezich.uplny && std::ssize(p.vMezich.vyhovujici) < volby.nejlepsich;
+    cil.cil = p.g;
+    cil.mez = *p.mez;
+    const std::string ohm = volby.ascii ? "ohm" : "\u03A9";
+    cil.text = [ohm](const mpq_class& x) { return TextCelku(x, ohm); };
+}
 
 void Network::Spocitej(const VolbySite& volby, ZdrojeHodnot& zdroje, ProvedenaSit& p) const {
     Json& json = p.json;
@@ -295,5 +315,6 @@ void Network::Vypis(const ProvedenaSit& p, const VolbySite& volby, std::ostream&
 }  // namespace
 
 std::unique_ptr<PrikazCli> PrikazNetwork() { return std::make_unique<Network>(); }
+std::unique_ptr<CteniCile> CteniSite() { return std::make_unique<Network>(); }
 
 }  // namespace trivalo::cli

@@ -5,6 +5,7 @@
 // how it runs a request and how it prints one.
 #pragma once
 
+#include "CilDesky.h"
 #include "Cli.h"
 #include "PrikazCli.h"
 #include "TabulkaDvojic.h"
@@ -19,6 +20,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace trivalo::cli {
 
@@ -26,7 +28,7 @@ namespace trivalo::cli {
 // Vysledek: one request's outcome, with `json`, `varovani`, `chyba`, `kod` and
 // `hodnoty` (VybraneHodnoty).
 template <class Volby, class Vysledek>
-class PrikazObvodu : public PrikazCli {
+class PrikazObvodu : public PrikazCli, public CteniCile {
 public:
     int Spust(std::istream& in, std::ostream& out, std::ostream& err) final {
         if (const std::optional<int> kod = Zkontroluj(davka_, err)) return *kod;
@@ -46,6 +48,40 @@ public:
         const Vysledek v = Proved(volby_, zdroje_);
         return DokonciObvod(Nazev(), volby_.json, v.json, v.varovani, v.chyba, v.kod, out, err,
                             [&] { Vypis(v, volby_, out); });
+    }
+
+    CilDesky CilZRadku(const std::vector<std::string>& slova, const VolbyHodnot& hodnoty, int odporu, int nejvice,
+                       ZdrojeHodnot& zdroje) final {
+        CLI::App radek{"a target of a board", std::string(Nazev())};
+        Volby volby;
+        PridejVolbyObvodu(radek, volby);
+        volby.hodnoty = hodnoty;
+        if (odporu > 0) NastavOdporu(volby, odporu);
+        std::vector<std::string> argumenty(slova.rbegin(), slova.rend());
+        radek.parse(argumenty);
+        DoplnRadek(radek, volby);
+        CilDesky cil;
+        if (!MaMez(volby)) {
+            cil.kod = kChybaVolani;
+            cil.chyba = "a target of a board needs --within: the band its circuit must meet";
+            return cil;
+        }
+        NastavNejlepsich(volby, nejvice);
+        Vysledek v;
+        try {
+            Spocitej(volby, zdroje, v);
+        } catch (const ChybaHodnot& e) {
+            v.kod = kChybaVolani;
+            v.chyba = e.what();
+        } catch (const ChybaZasoby& e) {
+            v.kod = kChybaVolani;
+            v.chyba = e.what();
+        }
+        cil.kod = v.kod;
+        cil.chyba = v.chyba;
+        cil.varovani = v.varovani;
+        if (v.kod == 0) Kandidati(v, volby, cil);
+        return cil;
     }
 
 protected:
@@ -110,6 +146,13 @@ protected:
     virtual void ZapisJson(const Volby& volby, Vysledek& v) const = 0;
     // A request's table, without --json.
     virtual void Vypis(const Vysledek& v, const Volby& volby, std::ostream& out) const = 0;
+    // For a board's target: the most resistors, the length of the list, and
+    // whether --within was given.
+    virtual void NastavOdporu(Volby& volby, int odporu) const = 0;
+    virtual void NastavNejlepsich(Volby& volby, int nejlepsich) const = 0;
+    virtual bool MaMez(const Volby& volby) const = 0;
+    // A --within request's circuits, with its values, into `cil`.
+    virtual void Kandidati(const Vysledek& v, const Volby& volby, CilDesky& cil) const = 0;
 
 private:
     // One request: its outcome, and its JSON object (only the error where

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 namespace trivalo::cli {
 
@@ -73,7 +74,10 @@ void PridejVolbyHodnot(CLI::App& app, VolbyHodnot& volby) {
     app.add_option("--stock", volby.zasoba,
                    "combine the values of this stock file instead of a series: one value a line, optionally "
                    "followed by a count (4k7 3, 4k7 x3: at most that many pieces in one circuit) and the parts' "
-                   "tolerance (4k7 10 1%); # starts a comment")
+                   "tolerance (4k7 10 1%); # starts a comment. Or a parts list as CSV (comma, semicolon or tab) "
+                   "whose header names a Value, Comment, Description or Resistance column, and optionally Quantity "
+                   "and a part number: each row's value and tolerance are read from its text (10k\u03A9 \u00B11% "
+                   "100mW), rows that are not resistors are skipped with a warning")
         ->excludes(rada);
     app.add_option("--min", volby.od,
                    "the smallest value to use (default " + Kod(VychoziOd(false)) + " for a series, " +
@@ -118,6 +122,23 @@ Hodnota CtiHodnotuVolby(std::string_view text, std::string_view co, Rozsah rozsa
     return h;
 }
 
+std::vector<std::string> VarovaniZasoby(std::string_view soubor, const std::vector<PreskocenyRadek>& preskocene) {
+    std::vector<std::string> varovani;
+    const std::string stock = "stock " + std::string(soubor) + ": ";
+    for (std::size_t i = 0; i < preskocene.size() && i < kNejviceVarovaniZasoby; ++i) {
+        const PreskocenyRadek& r = preskocene[i];
+        std::string v = stock + "row " + std::to_string(r.radek) + " skipped: ";
+        if (!r.text.empty()) v.append("\"").append(r.text).append("\": ");
+        varovani.push_back(v + r.popis);
+    }
+    if (preskocene.size() > kNejviceVarovaniZasoby) {
+        const std::size_t zbytek = preskocene.size() - kNejviceVarovaniZasoby;
+        varovani.push_back(stock + "and " + std::to_string(zbytek) + " more " + (zbytek == 1 ? "row" : "rows") +
+                           " skipped");
+    }
+    return varovani;
+}
+
 VybraneHodnoty ZdrojeHodnot::Vyber(const VolbyHodnot& volby) {
     VybraneHodnoty v;
     const bool zeZasoby = !volby.zasoba.empty();
@@ -141,9 +162,14 @@ VybraneHodnoty ZdrojeHodnot::Vyber(const VolbyHodnot& volby) {
         if (kde == zasoby_.end()) {
             std::ifstream soubor(volby.zasoba, std::ios::binary);
             if (!soubor) throw ChybaHodnot("--stock: cannot open \"" + volby.zasoba + "\": " + std::strerror(errno));
-            kde = zasoby_.emplace(volby.zasoba, CtiZasobu(soubor, volby.zasoba)).first;
+            std::vector<PreskocenyRadek> preskocene;
+            PrectenySoubor precteny;
+            precteny.polozky = CtiZasobu(soubor, volby.zasoba, preskocene);
+            precteny.varovani = VarovaniZasoby(volby.zasoba, preskocene);
+            kde = zasoby_.emplace(volby.zasoba, std::move(precteny)).first;
         }
-        zasoba = &kde->second;
+        zasoba = &kde->second.polozky;
+        v.varovani = kde->second.varovani;
     }
 
     // Exclusions that change nothing are worth a word.
@@ -170,7 +196,15 @@ VybraneHodnoty ZdrojeHodnot::Vyber(const VolbyHodnot& volby) {
     v.hledani.emplace(
         sady_.Vezmi(zasoba ? SadaZasoby(*zasoba, v.od, v.po, v.vyjmute) : SadaRady(*v.rada, v.od, v.po, v.vyjmute)));
     const SadaHodnot& sada = v.hledani->Sada();
+    v.kusu.assign(sada.Pocet(), kNeomezene);
+    v.cislaDilu.assign(sada.Pocet(), std::string());
     if (zasoba) {
+        // Each value of the set has its stock line's pieces and part number.
+        for (std::size_t i = 0, j = 0; i < sada.Pocet(); ++i) {
+            while ((*zasoba)[j].hodnota < sada.hodnoty[i]) ++j;
+            v.kusu[i] = (*zasoba)[j].pocet;
+            v.cislaDilu[i] = (*zasoba)[j].cisloDilu;
+        }
         v.tolerance = ToleranceZeZasoby(sada, *zasoba, proVsechny.value_or(kToleranceZasoby));
         if (!v.tolerance.empty() &&
             std::all_of(v.tolerance.begin(), v.tolerance.end(), [&](Tolerance t) { return t == v.tolerance.front(); }))

@@ -12,12 +12,14 @@
 #include "Vystup.h"
 #include "Zasoba.h"
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace CLI {
@@ -61,6 +63,10 @@ struct VybraneHodnoty {
     std::vector<std::string> varovani;  // e.g. an excluded value that is not among them
     ToleranceSady tolerance;            // each value's, in the set's order
     std::optional<Tolerance> vsechny;   // the one tolerance of every value, where they share one
+    // Each value's pieces in its stock (kNeomezene for a series) and the part
+    // number its stock gives, in the set's order.
+    std::vector<long> kusu;
+    std::vector<std::string> cislaDilu;
 };
 
 // The parts' tolerance in words: "±1 %", or "each stock line's own (±5 %
@@ -73,16 +79,32 @@ std::string PopisHodnot(const VolbyHodnot& volby, const VybraneHodnoty& h);
 // "1 resistor", "3 resistors".
 std::string Odporu(int n);
 
+// Most rows of a parts list left out that the warnings name one by one.
+inline constexpr std::size_t kNejviceVarovaniZasoby = 10;
+
+// The warnings for the rows of stock file `soubor` left out: "stock FILE:
+// row 7 skipped: "100nF": not a resistance", at most kNejviceVarovaniZasoby
+// of them, then "stock FILE: and N more rows skipped".
+std::vector<std::string> VarovaniZasoby(std::string_view soubor, const std::vector<PreskocenyRadek>& preskocene);
+
 // The values of the requests so far: each stock file is read once, and the
 // last few sets of values are kept with their tables of groups (UlozeneSady).
 class ZdrojeHodnot {
 public:
     // The search for these options; throws ChybaHodnot on a bad value or
-    // range, and ChybaZasoby on a stock that cannot be read.
+    // range, and ChybaZasoby on a stock that cannot be read. The rows of a
+    // parts list that it leaves out are warnings, the first
+    // kNejviceVarovaniZasoby of them each, the rest counted.
     VybraneHodnoty Vyber(const VolbyHodnot& volby);
 
 private:
-    std::map<std::string, std::vector<PolozkaZasoby>> zasoby_;
+    // A stock file read, with the warnings that each request of it gets: the
+    // rows of a parts list left out.
+    struct PrectenySoubor {
+        std::vector<PolozkaZasoby> polozky;
+        std::vector<std::string> varovani;
+    };
+    std::map<std::string, PrectenySoubor> zasoby_;
     UlozeneSady sady_;
 };
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 namespace trivalo {
 
@@ -26,6 +27,9 @@ struct PolozkaZasoby {
     // all parts (Tolerance.h).
     std::optional<Tolerance> tolerance = std::nullopt;
     bool bezTolerance = true;
+    // The part number a parts list gives it (its first row's that gives one),
+    // empty for none.
+    std::string cisloDilu = {};
 };
 
 // The tolerance a stock value's pieces are counted with: the widest of its

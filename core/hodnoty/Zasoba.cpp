@@ -4,11 +4,13 @@
 #include "CteniHodnot.h"
 #include "Mezery.h"
 #include "RozsahyCisel.h"
+#include "SeznamDilu.h"
 
 #include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace trivalo {
@@ -179,12 +181,46 @@ bool CtiRadekZasoby(std::istream& in, std::string& radek, bool& dlouhy) {
     return precteno;
 }
 
+// Adds a line's or a row's entry to the stock: a value met again adds its
+// pieces, widens its tolerance and keeps its first part number. False if
+// the value is new and the stock holds kNejviceHodnotZasoby already.
+bool Pridej(std::map<Hodnota, PolozkaZasoby>& pocty, PolozkaZasoby&& polozka) {
+    const auto kde = pocty.find(polozka.hodnota);
+    if (kde == pocty.end()) {
+        if (static_cast<long>(pocty.size()) >= kNejviceHodnotZasoby) return false;
+        pocty.emplace(polozka.hodnota, std::move(polozka));
+        return true;
+    }
+    PolozkaZasoby& p = kde->second;
+    if (p.pocet == kNeomezene || polozka.pocet == kNeomezene) {
+        p.pocet = kNeomezene;
+    } else {
+        p.pocet = std::min(p.pocet + polozka.pocet, kNejvetsiPocet);
+    }
+    if (polozka.tolerance) {
+        p.tolerance = p.tolerance ? std::max(*p.tolerance, *polozka.tolerance) : *polozka.tolerance;
+    } else {
+        p.bezTolerance = true;
+    }
+    if (p.cisloDilu.empty()) p.cisloDilu = std::move(polozka.cisloDilu);
+    return true;
+}
+
+struct PrecteneRadky {
+    std::vector<PolozkaZasoby> zasoba;
+    bool seznamDilu = false;
+};
+
 // Reads every line; a line that cannot be read goes to `vadny` (which may
-// throw to stop) and is left out; a line too long ends the reading. The
-// values ascending, with their counts.
-template <typename Vadny>
-std::vector<PolozkaZasoby> CtiRadky(std::istream& in, Vadny&& vadny) {
+// throw to stop) and is left out, a parts list's row left out goes to
+// `preskoceny`; a line too long ends the reading. The values ascending, with
+// their counts.
+template <typename Vadny, typename Preskoceny>
+PrecteneRadky CtiRadky(std::istream& in, Vadny&& vadny, Preskoceny&& preskoceny) {
     std::map<Hodnota, PolozkaZasoby> pocty;
+    PrecteneRadky precteno;
+    std::optional<HlavickaSeznamu> seznam;  // once the first line that is not blank is a header
+    bool prvni = true;                      // no line that is not blank yet
     std::string radek;
     long cislo = 0;
     for (bool dlouhy = false; CtiRadekZasoby(in, radek, dlouhy);) {
@@ -200,45 +236,51 @@ std::vector<PolozkaZasoby> CtiRadky(std::istream& in, Vadny&& vadny) {
         if (cislo == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
         if (text.ends_with('\r')) text.remove_suffix(1);
         const std::string_view puvodni = text;
+        if (prvni && !Orizni(text).empty()) {
+            prvni = false;
+            if (JeUtf8(text)) {
+                seznam = HlavickaSeznamuDilu(text);
+                precteno.seznamDilu = seznam.has_value();
+                if (seznam) continue;
+            }
+        }
         if (!JeUtf8(text)) {
             vadny(cislo, std::string_view(), VadaRadku{VadaRadkuZasoby::NeniUtf8, "the line is not UTF-8 text"});
             continue;
         }
-        text = Orizni(text.substr(0, text.find('#')));
-        if (text.empty()) continue;
-        const auto precteny = CtiRadek(text);
-        if (const auto* vada = std::get_if<VadaRadku>(&precteny)) {
-            vadny(cislo, puvodni, *vada);
-            continue;
-        }
-        const auto& [hodnota, pocet, tolerance] = std::get<RadekZasoby>(precteny);
-        const auto kde = pocty.find(hodnota);
-        if (kde == pocty.end()) {
-            if (static_cast<long>(pocty.size()) >= kNejviceHodnotZasoby) {
-                vadny(cislo, puvodni,
-                      VadaRadku{VadaRadkuZasoby::MocHodnot,
-                                "more than " + std::to_string(kNejviceHodnotZasoby) + " different values"});
+        PolozkaZasoby polozka;
+        if (seznam) {
+            auto r = CtiRadekSeznamu(text, *seznam);
+            if (auto* p = std::get_if<PreskocenyRadek>(&r)) {
+                p->radek = cislo;
+                preskoceny(std::move(*p));
                 continue;
             }
-            pocty.emplace(hodnota, PolozkaZasoby{hodnota, pocet, tolerance, !tolerance});
-            continue;
-        }
-        PolozkaZasoby& p = kde->second;
-        if (p.pocet == kNeomezene || pocet == kNeomezene) {
-            p.pocet = kNeomezene;
+            if (const auto* v = std::get_if<VadnyRadekZasoby>(&r)) {
+                vadny(cislo, v->text, VadaRadku{v->vada, v->duvod});
+                continue;
+            }
+            if (std::holds_alternative<std::monostate>(r)) continue;
+            polozka = std::move(std::get<PolozkaZasoby>(r));
         } else {
-            p.pocet = std::min(p.pocet + pocet, kNejvetsiPocet);
+            text = Orizni(text.substr(0, text.find('#')));
+            if (text.empty()) continue;
+            const auto precteny = CtiRadek(text);
+            if (const auto* vada = std::get_if<VadaRadku>(&precteny)) {
+                vadny(cislo, puvodni, *vada);
+                continue;
+            }
+            const auto& [hodnota, pocet, tolerance] = std::get<RadekZasoby>(precteny);
+            polozka = PolozkaZasoby{hodnota, pocet, tolerance, !tolerance, {}};
         }
-        if (tolerance) {
-            p.tolerance = p.tolerance ? std::max(*p.tolerance, *tolerance) : *tolerance;
-        } else {
-            p.bezTolerance = true;
-        }
+        if (!Pridej(pocty, std::move(polozka)))
+            vadny(cislo, puvodni,
+                  VadaRadku{VadaRadkuZasoby::MocHodnot,
+                            "more than " + std::to_string(kNejviceHodnotZasoby) + " different values"});
     }
-    std::vector<PolozkaZasoby> zasoba;
-    zasoba.reserve(pocty.size());
-    for (const auto& [hodnota, p] : pocty) zasoba.push_back(p);
-    return zasoba;
+    precteno.zasoba.reserve(pocty.size());
+    for (auto& [hodnota, p] : pocty) precteno.zasoba.push_back(std::move(p));
+    return precteno;
 }
 
 std::string Zprava(std::string_view soubor, long radek, std::string_view text, std::string_view duvod) {
@@ -254,21 +296,43 @@ std::string Zprava(std::string_view soubor, long radek, std::string_view text, s
 ChybaZasoby::ChybaZasoby(std::string_view soubor, long radek, std::string_view text, std::string_view duvod)
     : std::runtime_error(Zprava(soubor, radek, text, duvod)), radek_(radek) {}
 
-std::vector<PolozkaZasoby> CtiZasobu(std::istream& in, std::string_view soubor) {
-    std::vector<PolozkaZasoby> zasoba =
-        CtiRadky(in, [soubor](long cislo, std::string_view text, const VadaRadku& vada) {
+std::vector<PolozkaZasoby> CtiZasobu(std::istream& in, std::string_view soubor,
+                                     std::vector<PreskocenyRadek>& preskocene) {
+    preskocene.clear();
+    PrecteneRadky precteno = CtiRadky(
+        in,
+        [soubor](long cislo, std::string_view text, const VadaRadku& vada) {
             throw ChybaZasoby(soubor, cislo, text, vada.duvod);
-        });
+        },
+        [&preskocene](PreskocenyRadek&& r) { preskocene.push_back(std::move(r)); });
     if (in.bad()) throw ChybaZasoby(soubor, 0, "", "the file cannot be read");
-    if (zasoba.empty()) throw ChybaZasoby(soubor, 0, "", "the stock holds no value");
-    return zasoba;
+    if (precteno.zasoba.empty() && !preskocene.empty()) {
+        const PreskocenyRadek& r = preskocene.front();
+        std::string duvod = "the parts list holds no resistor: " + std::to_string(preskocene.size()) +
+                            (preskocene.size() == 1 ? " row" : " rows") + " skipped, the first, row " +
+                            std::to_string(r.radek) + ", ";
+        if (!r.text.empty()) duvod.append("\"").append(r.text).append("\": ");
+        throw ChybaZasoby(soubor, 0, "", duvod + r.popis);
+    }
+    if (precteno.zasoba.empty()) throw ChybaZasoby(soubor, 0, "", "the stock holds no value");
+    return std::move(precteno.zasoba);
+}
+
+std::vector<PolozkaZasoby> CtiZasobu(std::istream& in, std::string_view soubor) {
+    std::vector<PreskocenyRadek> preskocene;
+    return CtiZasobu(in, soubor, preskocene);
 }
 
 PrectenaZasoba CtiZasobuVcetneChyb(std::istream& in) {
     PrectenaZasoba p;
-    p.polozky = CtiRadky(in, [&p](long cislo, std::string_view text, const VadaRadku& vada) {
-        p.vadne.push_back({cislo, std::string(text), vada.vada, vada.duvod});
-    });
+    PrecteneRadky precteno = CtiRadky(
+        in,
+        [&p](long cislo, std::string_view text, const VadaRadku& vada) {
+            p.vadne.push_back({cislo, std::string(text), vada.vada, vada.duvod});
+        },
+        [&p](PreskocenyRadek&& r) { p.preskocene.push_back(std::move(r)); });
+    p.polozky = std::move(precteno.zasoba);
+    p.seznamDilu = precteno.seznamDilu;
     return p;
 }
 

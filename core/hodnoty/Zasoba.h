@@ -4,6 +4,9 @@
 // "4k7 x3": at most that many pieces in one circuit) and by the parts'
 // tolerance ("4k7 10 1%", "4k7 ±0,1 %"); "#" starts a comment, blank lines
 // are ignored, a value on several lines adds up (its tolerance the widest).
+// A file whose first line that is not blank is the header of a parts list
+// (a spreadsheet's or an assembly house's, as CSV) is read as one instead:
+// SeznamDilu.h says how.
 #pragma once
 
 #include "PolozkaZasoby.h"
@@ -58,10 +61,33 @@ struct VadnyRadekZasoby {
     std::string duvod;
 };
 
+// Why a row of a parts list gives no value of the stock, though nothing is
+// wrong with it: the list holds other parts too.
+enum class DuvodPreskoceni {
+    NeniOdpor,   // no word of the value's text is a resistance ("100nF", "LED red")
+    BezHodnoty,  // the value's field is empty
+    Nula,        // zero ohms: a jumper
+    MocCislic,   // the value has too many significant digits
+    MimoRozsah,  // the value lies outside the values a search takes (Rozsah::Hodnota)
+    BezKusu,     // the quantity is 0
+};
+
+// A row of a parts list left out: its line's number (from 1, the header
+// being one), the text of its value field and why, also in words ("not a
+// resistance").
+struct PreskocenyRadek {
+    long radek = 0;
+    std::string text;
+    DuvodPreskoceni duvod = DuvodPreskoceni::NeniOdpor;
+    std::string popis;
+};
+
 // A stock read to its end, past the lines that cannot be read.
 struct PrectenaZasoba {
-    std::vector<PolozkaZasoby> polozky;   // as CtiZasobu gives them, from the lines read
-    std::vector<VadnyRadekZasoby> vadne;  // every line that cannot be read, in order
+    std::vector<PolozkaZasoby> polozky;       // as CtiZasobu gives them, from the lines read
+    std::vector<VadnyRadekZasoby> vadne;      // every line that cannot be read, in order
+    std::vector<PreskocenyRadek> preskocene;  // a parts list's rows left out, in order
+    bool seznamDilu = false;                  // the stock is a parts list (SeznamDilu.h)
 };
 
 // Reads a whole stock as CtiZasobu does, but lists every line that cannot be
@@ -75,5 +101,11 @@ PrectenaZasoba CtiZasobuVcetneChyb(std::istream& in);
 // kNejviceHodnotZasoby values, or one with none, throws ChybaZasoby naming
 // `soubor` and the line (0 for the whole file).
 std::vector<PolozkaZasoby> CtiZasobu(std::istream& in, std::string_view soubor);
+
+// The same, and the rows of a parts list that it leaves out, in order, in
+// `preskocene` (an ordinary stock leaves none). A parts list of which every
+// row is left out throws as an empty stock does, naming the first of them.
+std::vector<PolozkaZasoby> CtiZasobu(std::istream& in, std::string_view soubor,
+                                     std::vector<PreskocenyRadek>& preskocene);
 
 }  // namespace trivalo

@@ -187,7 +187,7 @@ int PrvniK(int nejlepsich) { return std::min(kNejviceProMeze, std::max(64, 4 * n
 SiteVMezich NajdiSiteVMezich(HledaniSiti& hledani, const Hodnota& pozadovany, int odporu, int nejlepsich,
                              const ToleranceSady& tolerance, const Mez& mez, std::stop_token stop) {
     const SadaHodnot& sada = hledani.Sada();
-    if (nejlepsich < 1 || nejlepsich > kNejviceNejlepsich || tolerance.size() != sada.Pocet() || odporu < 1 ||
+    if (nejlepsich < 1 || nejlepsich > kNejviceProMeze || tolerance.size() != sada.Pocet() || odporu < 1 ||
         odporu > kNejviceOdporu || pozadovany.vyznam == 0)
         throw ChybaRozsahu();
     const mpq_class cil = pozadovany.Presne();
@@ -219,7 +219,7 @@ DeliceVMezich NajdiDeliceVMezich(SadaSDvojicemi& hodnoty, const ZadaniDelice& za
                                  const mpq_class& cil, const ToleranceSady& tolerance, const Mez& mez,
                                  std::stop_token stop) {
     const SadaHodnot& sada = hodnoty.Sada();
-    if (zadani.nejlepsich < 1 || zadani.nejlepsich > kNejviceNejlepsich || tolerance.size() != sada.Pocet() ||
+    if (zadani.nejlepsich < 1 || zadani.nejlepsich > kNejviceProMeze || tolerance.size() != sada.Pocet() ||
         sgn(cil) <= 0)
         throw ChybaRozsahu();
     const mpq_class t = NejmensiTolerance(tolerance);

@@ -58,7 +58,8 @@ struct VysledekVMezich {
 using SiteVMezich = VysledekVMezich<NalezenaSit>;
 using DeliceVMezich = VysledekVMezich<NalezenyDelic>;
 
-// The `nejlepsich` (1 to kNejviceNejlepsich) networks of 1 to `odporu`
+// The `nejlepsich` (1 to kNejviceProMeze; a list longer than the ranked
+// searches' K can show is cut where it is proven) networks of 1 to `odporu`
 // resistors of the search's set within `mez` at the tolerances `tolerance`
 // (one for each value of the set), for the request G > 0.
 SiteVMezich NajdiSiteVMezich(HledaniSiti& hledani, const Hodnota& pozadovany, int odporu, int nejlepsich,

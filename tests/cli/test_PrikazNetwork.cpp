@@ -422,5 +422,40 @@ TEST(PrikazSit, JsonDecimalsAtTheEndsOfTheRanges) {
     }
 }
 
+// A parts list as the stock: the rows that are not resistors are warnings,
+// the first ten of them by row, the rest counted; a list of none is refused.
+TEST(PrikazSit, APartsListWarnsOfTheRowsItSkips) {
+    const SouborZasoby dily(
+        "Value,Qty,LCSC Part #\n"
+        "10k\u03A9 \u00B11% 100mW,2,C100021\n"
+        "4k7 1%,3,C100018\n"
+        "100nF 50V,10,C100038\n"
+        ",5,C1\n");
+    const Beh b = Spust({"network", "14k7", "--stock", dily.Cesta(), "--resistors", "2", "--top", "1"});
+    EXPECT_EQ(b.kod, kSitNalezena);
+    EXPECT_EQ(b.err, "warning: stock " + dily.Cesta() + ": row 4 skipped: \"100nF 50V\": not a resistance\n" +
+                         "warning: stock " + dily.Cesta() + ": row 5 skipped: no value\n");
+    EXPECT_NE(b.out.find("4k7 + 10k"), std::string::npos) << b.out;
+    EXPECT_NE(b.out.find("parts at \u00B11 %"), std::string::npos) << b.out;
+
+    std::string mnoho = "Comment;Quantity\n4k7;1\n";
+    for (int i = 0; i < 13; ++i) mnoho += "LED " + std::to_string(i) + ";1\n";
+    const SouborZasoby ledky(mnoho);
+    const Beh j = Spust({"network", "4k7", "--stock", ledky.Cesta(), "--json"});
+    EXPECT_EQ(j.kod, kSitNalezena) << j.err;
+    const Json varovani = Json::parse(j.out)["warnings"];
+    ASSERT_EQ(varovani.size(), 11U) << varovani;
+    EXPECT_EQ(varovani[0], "stock " + ledky.Cesta() + ": row 3 skipped: \"LED 0\": not a resistance");
+    EXPECT_EQ(varovani[10], "stock " + ledky.Cesta() + ": and 3 more rows skipped");
+
+    const SouborZasoby zadne("Value,Qty\nLED red,4\n");
+    const Beh z = Spust({"network", "1k", "--stock", zadne.Cesta()});
+    EXPECT_EQ(z.kod, kChybaVolani);
+    EXPECT_NE(z.err.find(zadne.Cesta() + ": the parts list holds no resistor: 1 row skipped, the first, row 2, "
+                                         "\"LED red\": not a resistance"),
+              std::string::npos)
+        << z.err;
+}
+
 }  // namespace
 }  // namespace trivalo::cli
