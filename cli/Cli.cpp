@@ -56,8 +56,8 @@ CLI::App* PrikazCli::Pridej(CLI::App& app) {
 int SpustCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
     CLI::App app{
         "Trivalo: resistor combinations from the series E6 to E96, exact series-parallel circuits of up to "
-        "four resistors and voltage dividers from E3 to E192 or a stock, colour-band decoding and the "
-        "preferred-value series.",
+        "four resistors and voltage dividers from E3 to E192 or a stock, whole boards planned with the fewest "
+        "distinct values, colour-band decoding and the preferred-value series.",
         "trivalo-cli"};
     app.set_version_flag("--version", TRIVALO_VERZE);
     app.require_subcommand(1);

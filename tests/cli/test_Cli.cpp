@@ -74,10 +74,10 @@ TEST(Cli, ExitStatusTellsHowTheCommandEnded) {
         {{"search", "100", "--batch"}, kChybaVolani, "each line"},
         {{"search", "--batch", "--series", "E6"}, kChybaVolani, "each line"},
         {{"search", "100", "--answer", "maybe"}, kChybaVolani, "maybe"},
-        {{}, kChybaVolani, "a command is required: the commands are search, decode, series, network, divider and gain"},
+        {{}, kChybaVolani, "a command is required: the commands are search, decode, series, network, divider, gain and board"},
         {{"serach", "100"},
          kChybaVolani,
-         "unknown command 'serach': the commands are search, decode, series, network, divider and gain"},
+         "unknown command 'serach': the commands are search, decode, series, network, divider, gain and board"},
     };
     for (const auto& p : pripady) {
         const Beh b = Spust(p.argumenty);

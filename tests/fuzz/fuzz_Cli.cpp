@@ -6,6 +6,7 @@
 // JSON document.
 #include "Cli.h"
 #include "Pomoc.h"
+#include "VystupMezi.h"
 
 #include <nlohmann/json.hpp>
 
@@ -61,6 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (size > 0) argumenty.push_back(argument);
     if (argumenty.size() > 64) return -1;  // not kept in the corpus
+    // board --bom writes a file where it is told: not here.
+    if (std::any_of(argumenty.begin(), argumenty.end(), [](const std::string& a) { return a.starts_with("--bom"); }))
+        return -1;
     std::vector<const char*> argv;
     for (const std::string& a : argumenty) argv.push_back(a.c_str());
     argv.push_back(nullptr);
@@ -69,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out, err;
     const int stav = trivalo::cli::SpustCli(static_cast<int>(argumenty.size()), argv.data(), in, out, err);
     namespace c = trivalo::cli;
-    const int stavy[] = {c::kHledano, c::kZastaveno, c::kChybaVolani, c::kChybaHledani, c::kHotovo};
+    const int stavy[] = {c::kHledano, c::kZastaveno, c::kChybaVolani, c::kChybaHledani, c::kHotovo, c::kNicVMezich};
     if (std::find(std::begin(stavy), std::end(stavy), stav) == std::end(stavy))
         Nalez("exit status " + std::to_string(stav) + " is not a documented one\n" +
               Popis(argumenty, out.str(), err.str()));
