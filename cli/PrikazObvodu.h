@@ -68,15 +68,7 @@ public:
         }
         NastavNejlepsich(volby, nejvice);
         Vysledek v;
-        try {
-            Spocitej(volby, zdroje, v);
-        } catch (const ChybaHodnot& e) {
-            v.kod = kChybaVolani;
-            v.chyba = e.what();
-        } catch (const ChybaZasoby& e) {
-            v.kod = kChybaVolani;
-            v.chyba = e.what();
-        }
+        SpocitejSChybou(volby, zdroje, v);
         cil.kod = v.kod;
         cil.chyba = v.chyba;
         cil.varovani = v.varovani;
@@ -155,10 +147,8 @@ protected:
     virtual void Kandidati(const Vysledek& v, const Volby& volby, CilDesky& cil) const = 0;
 
 private:
-    // One request: its outcome, and its JSON object (only the error where
-    // its values could not be read).
-    Vysledek Proved(const Volby& volby, ZdrojeHodnot& zdroje) const {
-        Vysledek v;
+    // Spocitej, with a value or a stock that cannot be read as its error.
+    void SpocitejSChybou(const Volby& volby, ZdrojeHodnot& zdroje, Vysledek& v) const {
         try {
             Spocitej(volby, zdroje, v);
         } catch (const ChybaHodnot& e) {
@@ -168,6 +158,13 @@ private:
             v.kod = kChybaVolani;
             v.chyba = e.what();
         }
+    }
+
+    // One request: its outcome, and its JSON object (only the error where
+    // its values could not be read).
+    Vysledek Proved(const Volby& volby, ZdrojeHodnot& zdroje) const {
+        Vysledek v;
+        SpocitejSChybou(volby, zdroje, v);
         if (v.kod == kChybaVolani && !v.hodnoty.hledani) {
             v.json["error"] = v.chyba;
             return v;
