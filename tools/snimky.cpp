@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -133,5 +134,15 @@ int main(int argc, char** argv) {
     if (!pockej()) return 1;
     ulozeno &= snimek(QStringLiteral("zapojeni-v-mezich"), &zapojeni);
     vyplnAHledej("VMezichEdit", QString());
+
+    // A parts list pasted from a spreadsheet, with rows that are no resistors.
+    auto* rada = zapojeni.findChild<QComboBox*>(QStringLiteral("RadaComboBox"));
+    rada->setCurrentIndex(rada->count() - 1);  // the stock
+    zapojeni.findChild<QPlainTextEdit*>(QStringLiteral("ZasobaEdit"))
+        ->setPlainText(QStringLiteral("Value\tQty\tLCSC Part #\n4k7 1%\t100\tC100018\n10k 1%\t200\tC100021\n"
+                                      "100nF 50V\t50\tC200001\nLED red\t20\tC300001\n"));
+    vyplnAHledej("HodnotaEdit", QStringLiteral("14k7"));
+    if (!pockej()) return 1;
+    ulozeno &= snimek(QStringLiteral("zapojeni-seznam-dilu"), &zapojeni);
     return ulozeno ? 0 : 1;
 }

@@ -147,6 +147,22 @@ QString VadnyRadek(const VadnyRadekZasoby& r) {
     return co + text;
 }
 
+QString VynechanyRadek(const PreskocenyRadek& r) {
+    const QString co = QStringLiteral("Řádek %1 vynechán: ").arg(r.radek);
+    const QString text = Uvozovky(r.text);
+    switch (r.duvod) {
+        case DuvodPreskoceni::NeniOdpor: return co + text + QStringLiteral(" není odpor.");
+        case DuvodPreskoceni::BezHodnoty: return co + QStringLiteral("nemá hodnotu.");
+        case DuvodPreskoceni::Nula: return co + text + QStringLiteral(" je nulový odpor (propojka).");
+        case DuvodPreskoceni::MocCislic: return co + text + QStringLiteral(" má příliš mnoho číslic.");
+        case DuvodPreskoceni::MimoRozsah:
+            return co + text + QStringLiteral(" leží mimo rozsah ") +
+                   platforma::ZUtf8(CeskyTextRozsahu(Rozsah::Hodnota)) + QLatin1Char('.');
+        case DuvodPreskoceni::BezKusu: return co + text + QStringLiteral(" má 0 kusů.");
+    }
+    return co + text;
+}
+
 QString Nadpis(const VysledekZapojeni& v, RezimZapojeni rezim) {
     switch (v.druh) {
         case DruhVysledku::Nejlepsi:
@@ -242,6 +258,12 @@ QStringList Upozorneni(const VysledkyZapojeni& v) {
     QStringList zpravy;
     for (const std::string& kod : v.vyjmuteMimo)
         zpravy << QStringLiteral("Bez hodnot: %1 mezi použitými hodnotami není.").arg(platforma::ZUtf8(kod));
+    // A parts list's rows left out: the first few, then how many more.
+    constexpr std::size_t kNejviceVynechanych = 6;
+    for (std::size_t i = 0; i < v.preskocene.size() && i < kNejviceVynechanych; ++i)
+        zpravy << VynechanyRadek(v.preskocene[i]);
+    if (v.preskocene.size() > kNejviceVynechanych)
+        zpravy << QStringLiteral("… a dalších %1 vynechaných řádků.").arg(v.preskocene.size() - kNejviceVynechanych);
     if (v.nicVMezich) {
         const auto nejblizsi = std::find_if(v.vysledky.begin(), v.vysledky.end(), [](const VysledekZapojeni& r) {
             return r.druh == DruhVysledku::NejmensiNejhorsi;
@@ -305,7 +327,7 @@ QString OpravteZadani() { return QStringLiteral("Opravte zadání."); }
 QString KopirovatVysledek() { return QStringLiteral("&Kopírovat výsledek"); }
 QString KopirovatVse() { return QStringLiteral("Kopírovat &všechny výsledky"); }
 QString NacteniZasoby() { return QStringLiteral("Načíst zásobu"); }
-QString FiltrZasoby() { return QStringLiteral("Textové soubory (*.txt);;Všechny soubory (*)"); }
+QString FiltrZasoby() { return QStringLiteral("Zásoby a seznamy dílů (*.txt *.csv);;Všechny soubory (*)"); }
 
 QString NelzeNacist(const QString& soubor, const QString& duvod) {
     return QStringLiteral("Soubor „%1“ nelze načíst: %2").arg(soubor, duvod);

@@ -17,6 +17,8 @@ namespace trivalo::texty {
 QString Problem(const ProblemZadani& problem);
 // "Řádek 3: „abc“ není odpor …"
 QString VadnyRadek(const VadnyRadekZasoby& radek);
+// A row of a pasted parts list left out: "Řádek 7 vynechán: „100nF“ není odpor."
+QString VynechanyRadek(const PreskocenyRadek& radek);
 
 // A result's values alone (without its notes and other decades), as copied.
 QStringList RadkyHodnot(const VysledekZapojeni& v, RezimZapojeni rezim);

@@ -325,6 +325,7 @@ VysledkyZapojeni NavrhZapojeni::Najdi(const ZadaniZapojeni& z, std::stop_token s
     VysledkyZapojeni vysledky;
     vysledky.pocetHodnot = hledani.Sada().Pocet();
     for (const Hodnota& h : z.vyjmuteMimo) vysledky.vyjmuteMimo.push_back(KodHodnoty(h));
+    vysledky.preskocene = z.preskocene;
     if (z.vMezich) {
         NajdiVMezich(hledani, z, vysledky, stop);
         return vysledky;

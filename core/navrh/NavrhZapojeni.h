@@ -108,6 +108,8 @@ struct VysledkyZapojeni {
     // The values left out that are not among the values anyway, as the
     // formulas write them ("3k3").
     std::vector<std::string> vyjmuteMimo;
+    // The rows of a pasted parts list left out, with why.
+    std::vector<PreskocenyRadek> preskocene;
     Dosah dosah = Dosah::VDosahu;
     // NadDosahem, PodDosahem: the largest or the smallest network of up to
     // `odporu` resistors; CelekMimo: the totals the dividers reach, and the

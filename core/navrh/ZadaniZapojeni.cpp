@@ -274,11 +274,13 @@ PrecteneZadani PrectiZadani(const TextyZadani& t) {
     z.vyjmute.erase(std::unique(z.vyjmute.begin(), z.vyjmute.end()), z.vyjmute.end());
 
     std::vector<PolozkaZasoby> zasoba;
+    std::vector<PreskocenyRadek> preskocene;
     if (zeZasoby) {
         std::istringstream in(t.zasoba);
         PrectenaZasoba precteno = CtiZasobuVcetneChyb(in);
         p.vadneRadky = std::move(precteno.vadne);
         zasoba = std::move(precteno.polozky);
+        preskocene = std::move(precteno.preskocene);
         if (!p.vadneRadky.empty())
             ctenar.Problem(PoleZadani::Zasoba, VadaZadani::VadneRadky, {});
         else if (zasoba.empty())
@@ -296,6 +298,7 @@ PrecteneZadani PrectiZadani(const TextyZadani& t) {
     }
     for (const Hodnota& h : z.vyjmute)
         if (!std::binary_search(vsechny.begin(), vsechny.end(), h)) z.vyjmuteMimo.push_back(h);
+    z.preskocene = std::move(preskocene);
 
     z.sada = zeZasoby ? SadaZasoby(zasoba, z.od, z.po, z.vyjmute) : SadaRady(*z.rada, z.od, z.po, z.vyjmute);
     const bool sTabulkou = z.rezim == RezimZapojeni::Odpor ? z.odporu >= 3 : z.delic.veVetvi >= 2;

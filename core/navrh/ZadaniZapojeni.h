@@ -135,10 +135,11 @@ struct ZadaniZapojeni {
     bool sCelkemOd = false, sCelkemDo = false;  // whether the divider's bounds were given
     std::optional<Rada> rada;                   // none: the stock
     Hodnota od, po;
-    std::vector<Hodnota> vyjmute;      // ascending, each once
-    std::vector<Hodnota> vyjmuteMimo;  // those not among the series' or stock's values from od to po
-    SadaHodnot sada;                   // the values combined
-    std::string klicSady;              // KlicSady(sada): equal for requests of the same values
+    std::vector<Hodnota> vyjmute;             // ascending, each once
+    std::vector<Hodnota> vyjmuteMimo;         // those not among the series' or stock's values from od to po
+    std::vector<PreskocenyRadek> preskocene;  // a pasted parts list's rows left out (not resistors ...)
+    SadaHodnot sada;                          // the values combined
+    std::string klicSady;                     // KlicSady(sada): equal for requests of the same values
     // The gain: G, or |G| of an inverting stage (delic.pomer its ratio).
     ZpusobZesileni zapojeniZesileni = ZpusobZesileni::Neinvertujici;
     mpq_class zesileni;

@@ -292,6 +292,11 @@ private Q_SLOTS:
         const QString zprava = texty::VadnyRadek({2, "1k5 -1", VadaRadkuZasoby::SpatnyPocet, {}});
         QVERIFY(zprava.contains(u"počet kusů"_s));
         QVERIFY2(vidno(chyba, zprava), qPrintable(chyba->text()));
+        // A parts list pasted from a spreadsheet: the rows that are no
+        // resistors are named among the warnings.
+        Prvek<QPlainTextEdit>(okno, "ZasobaEdit")->setPlainText(u"Value\tQty\n1k 1%\t10\n100nF\t5\n"_s);
+        QVERIFY(Pockej(okno));
+        QVERIFY2(vidno(upozorneni, u"Řádek 3 vynechán: „100nF“ není odpor."_s), qPrintable(upozorneni->text()));
         // And so does the message of a stock left empty.
         Prvek<QPlainTextEdit>(okno, "ZasobaEdit")->clear();
         QVERIFY(Pockej(okno));

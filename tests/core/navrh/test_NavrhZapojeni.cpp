@@ -488,6 +488,20 @@ TEST(NavrhZapojeni, WarningsComeWithTheResults) {
     VysledkyZapojeni v = navrh.Najdi(Precti(t));
     EXPECT_EQ(v.vyjmuteMimo, (std::vector<std::string>{"3k3", "22M"}));
     EXPECT_EQ(v.dosah, Dosah::VDosahu);
+    EXPECT_TRUE(v.preskocene.empty());
+
+    // A parts list pasted as the stock: its rows that are no resistors are
+    // named, the others searched.
+    TextyZadani seznam;
+    seznam.rada.reset();
+    seznam.hodnota = "14k7";
+    seznam.odporu = 2;
+    seznam.zasoba = "Value\tQty\n4k7 1%\t10\n100nF\t5\n10k 1%\t10\n";
+    const VysledkyZapojeni s = navrh.Najdi(Precti(seznam));
+    ASSERT_EQ(s.preskocene.size(), 1U);
+    EXPECT_EQ(s.preskocene[0].radek, 3);
+    EXPECT_EQ(s.preskocene[0].duvod, DuvodPreskoceni::NeniOdpor);
+    EXPECT_EQ(s.pocetHodnot, 2U);
 
     const std::tuple<const char*, Dosah, std::string, std::string> pripady[] = {
         {"20G", Dosah::NadDosahem, "", "20,0000 MΩ"},
