@@ -257,7 +257,15 @@ int Board::Spust(std::istream& in, std::ostream& out, std::ostream& err) {
     std::vector<HodnotaDesky> hodnoty;
     const auto index = [&](const Hodnota& h, Tolerance t, long kusu, const std::string& cisloDilu) {
         const auto [i, nova] = indexy.try_emplace({DesetinnyZapis(h), t.dilu}, static_cast<int>(hodnoty.size()));
-        if (nova) hodnoty.push_back({h, t, kusu, cisloDilu});
+        if (nova) {
+            hodnoty.push_back({h, t, kusu, cisloDilu});
+        } else {
+            // A fixed value named before the stock's line of it takes the
+            // stock's pieces and part number.
+            HodnotaDesky& d = hodnoty[static_cast<std::size_t>(i->second)];
+            if (d.kusu == kNeomezene) d.kusu = kusu;
+            if (d.cisloDilu.empty()) d.cisloDilu = cisloDilu;
+        }
         return i->second;
     };
     // A circuit target's value as the board's.

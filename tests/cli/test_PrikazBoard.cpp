@@ -106,7 +106,13 @@ TEST(PrikazDesky, StockCountsHoldForTheWholeBoard) {
             EXPECT_EQ(r["quantity"], 2);
         }
 
-    // Three targets that each need two of the two pieces: none can be planned.
+    // A fixed value takes a piece of the stock wherever its line stands:
+    // with 10k fixed first, only one piece is left for 10k ‖ 10k.
+    const SouborZasoby sPevnou("PU: fixed 10k\nA: network 5k --within 0,5%\n");
+    const Json p = Plan(Spust({"board", sPevnou.Cesta(), "--stock", zasoba.Cesta(), "--resistors", "2", "--json"}));
+    EXPECT_NE(CilPlanu(p, "A")["circuit"], "10k \u2016 10k") << p;
+
+    // Two targets that each need two of the two pieces: none can be planned.
     const SouborZasoby malo("10k 2 0,1%\n");
     const SouborZasoby tri("A: network 5k --within 0,5%\nB: network 20k --within 0,5%\n");
     const Beh b = Spust({"board", tri.Cesta(), "--stock", malo.Cesta(), "--resistors", "2"});
