@@ -166,17 +166,38 @@ std::optional<mpq_class> DolniMezDelice(const VelicinaZPomeru& velicina, const m
     return mez;
 }
 
-// The ratio whose range, its parts all ±t, is centred on the request (to
-// 2^-24): the worst deviation is smallest near it, so the ranked search looks
-// around it. The ends of the range move the same way with the ratio.
-mpq_class StredPomeru(const VelicinaZPomeru& velicina, const mpq_class& cil, const mpq_class& t) {
+// The fraction of the smallest denominator in [a, b], 0 <= a <= b (by the
+// continued fractions of the two ends).
+mpq_class Nejjednodussi(const mpq_class& a, const mpq_class& b) {
+    mpz_class cela;
+    mpz_fdiv_q(cela.get_mpz_t(), a.get_num_mpz_t(), a.get_den_mpz_t());
+    if (cela == a) return a;
+    if (cela + 1 <= b) return mpq_class(cela + 1);
+    return cela + 1 / Nejjednodussi(1 / (b - cela), 1 / (a - cela));
+}
+
+// A ratio whose range, its parts all ±t, is centred on the request: the
+// worst deviation is smallest near it, so the ranked search looks around it.
+// The ends of the range move the same way with the ratio; halving finds the
+// centre to 2^-24. Where the centre is a simple fraction (the requested ratio
+// itself at t = 0, 1/2 for a symmetric range) it is taken exactly: many
+// dividers may share that ratio (equal legs make 1/2), and the ranked search
+// takes its exact hits at once, while around a ratio a hair beside it they
+// would all tie.
+mpq_class StredPomeru(const VelicinaZPomeru& velicina, const mpq_class& cil, const mpq_class& pomer,
+                      const mpq_class& t) {
+    const auto soucetKoncu = [&](const mpq_class& k) {
+        const Pasmo p = velicina.ZPasma(PasmoPomeruPriToleranci(k, t));
+        return cmp(p.od + p.po, 2 * cil);
+    };
+    if (soucetKoncu(pomer) == 0) return pomer;
     mpq_class dolu = 0, nahoru = 1;
     for (int i = 0; i < 24; ++i) {
         const mpq_class stred = (dolu + nahoru) / 2;
-        const Pasmo p = velicina.ZPasma(PasmoPomeruPriToleranci(stred, t));
-        const bool nad = p.od + p.po > 2 * cil;
+        const bool nad = soucetKoncu(stred) > 0;
         (nad == velicina.Roste() ? nahoru : dolu) = stred;
     }
+    if (const mpq_class jednoduchy = Nejjednodussi(dolu, nahoru); soucetKoncu(jednoduchy) == 0) return jednoduchy;
     return (dolu + nahoru) / 2;
 }
 
@@ -224,8 +245,7 @@ DeliceVMezich NajdiDeliceVMezich(SadaSDvojicemi& hodnoty, const ZadaniDelice& za
         throw ChybaRozsahu();
     const mpq_class t = NejmensiTolerance(tolerance);
     const mpq_class nejvetsi = mez.NejvetsiOdchylka(cil);
-    const TabulkaDvojic* dvojice = zadani.veVetvi >= 2 ? &hodnoty.Dvojice(stop) : nullptr;
-    const mpq_class stred = StredPomeru(velicina, cil, t);
+    const mpq_class stred = StredPomeru(velicina, cil, zadani.pomer, t);
     DeliceVMezich v;
     for (int k = PrvniK(zadani.nejlepsich);; k = std::min(kNejviceProMeze, 4 * k)) {
         std::vector<Videne<NalezenyDelic>> videne;
@@ -235,7 +255,8 @@ DeliceVMezich NajdiDeliceVMezich(SadaSDvojicemi& hodnoty, const ZadaniDelice& za
             z.veVetvi = veVetvi;
             z.nejlepsich = k;
             z.pomer = stred;
-            std::vector<NalezenyDelic> seznam = NajdiMnohoDelicu(sada, veVetvi >= 2 ? dvojice : nullptr, z, stop);
+            std::vector<NalezenyDelic> seznam =
+                NajdiMnohoDelicu(sada, veVetvi >= 2 ? &hodnoty.Dvojice(stop) : nullptr, z, stop);
             Videne<NalezenyDelic> s;
             s.velikosti = veVetvi == 1 ? std::vector<int>{2} : std::vector<int>{3, 4};
             s.poradiSeznamu = false;
@@ -251,6 +272,13 @@ DeliceVMezich NajdiDeliceVMezich(SadaSDvojicemi& hodnoty, const ZadaniDelice& za
                 s.obvody.push_back({std::move(d), std::move(p), std::move(nejhorsi), std::move(odchylka)});
             }
             videne.push_back(std::move(s));
+            // Where dividers of one resistor a leg fill the list, proven,
+            // the larger ones cannot enter it: they are not looked at.
+            if (veVetvi == 1 && zadani.veVetvi >= 2 && Sestav(videne, mez, nejvetsi, zadani.nejlepsich, v) &&
+                std::ssize(v.vyhovujici) == zadani.nejlepsich) {
+                v.nejmensiJisty = false;
+                return v;
+            }
         }
         if (Sestav(videne, mez, nejvetsi, zadani.nejlepsich, v) || k == kNejviceProMeze) return v;
     }

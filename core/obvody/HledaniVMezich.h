@@ -51,7 +51,8 @@ struct VysledekVMezich {
     // list was proven: the list then holds what is proven and may be short.
     bool uplny = true;
     // Whether nejmensiNejhorsi is proven the smallest (else: the smallest
-    // of those seen).
+    // of those seen; a divider search whose list is full of dividers of one
+    // resistor a leg does not look at larger ones).
     bool nejmensiJisty = true;
 };
 

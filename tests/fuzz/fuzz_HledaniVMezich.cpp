@@ -206,13 +206,14 @@ bool StejnyObvod(const ObvodVMezich<Obvod>& a, const ObvodVMezich<Obvod>& b) {
 }
 
 // Whether a's list is b's (with `zacatek`, the start of b's), and where nothing
-// is within the band, the smallest worst deviation is b's.
+// is within the band and a says its smallest worst deviation is proven, that
+// is b's.
 template <class Obvod>
 bool Stejne(const VysledekVMezich<Obvod>& a, const VysledekVMezich<Obvod>& b, bool zacatek) {
     if (zacatek ? a.vyhovujici.size() > b.vyhovujici.size() : a.vyhovujici.size() != b.vyhovujici.size()) return false;
     for (std::size_t i = 0; i < a.vyhovujici.size(); ++i)
         if (!StejnyObvod(a.vyhovujici[i], b.vyhovujici[i])) return false;
-    if (a.vyhovujici.empty() && !zacatek) {
+    if (a.vyhovujici.empty() && !zacatek && a.nejmensiJisty) {
         if (a.nejmensiNejhorsi.has_value() != b.nejmensiNejhorsi.has_value()) return false;
         if (a.nejmensiNejhorsi && a.nejmensiNejhorsi->nejhorsi != b.nejmensiNejhorsi->nejhorsi) return false;
     }
@@ -233,7 +234,9 @@ std::string Text(const VysledekVMezich<Obvod>& v, const SadaHodnot& sada) {
     };
     std::string s = v.uplny ? "" : " (not proven complete)";
     for (const auto& o : v.vyhovujici) s += "\n    " + text(o);
-    if (v.nejmensiNejhorsi) s += "\n    smallest worst: " + text(*v.nejmensiNejhorsi);
+    if (v.nejmensiNejhorsi)
+        s += std::string(v.nejmensiJisty ? "\n    smallest worst: " : "\n    smallest worst seen (not proven): ") +
+             text(*v.nejmensiNejhorsi);
     return s;
 }
 
@@ -313,7 +316,9 @@ ToleranceSady ToleranceCasti(const ToleranceSady& t, const fuzz::CastSady& cast)
 // part of it (fuzz::SouhlasiCast; in the whole set's indices): the part's
 // circuits it lists are the front of the part's list, and a part's circuit
 // after them comes after the whole list's last; where nothing is within the
-// band, its smallest worst deviation is no larger than the part's.
+// band and the whole set's smallest worst deviation is proven, that is no
+// larger than the part's (one not proven is the smallest of those the search
+// saw).
 template <class Obvod, class VCasti>
 bool SouhlasiCast(const VysledekVMezich<Obvod>& vse, const VysledekVMezich<Obvod>& cast, int nejlepsich,
                   VCasti vCasti) {
@@ -321,7 +326,7 @@ bool SouhlasiCast(const VysledekVMezich<Obvod>& vse, const VysledekVMezich<Obvod
     if (!fuzz::SouhlasiCast(vse.vyhovujici, cast.vyhovujici, static_cast<std::size_t>(nejlepsich), jeVCasti,
                             StejnyObvod<Obvod>, Drive<Obvod>))
         return false;
-    if (vse.vyhovujici.empty() && cast.nejmensiNejhorsi)
+    if (vse.vyhovujici.empty() && vse.nejmensiJisty && cast.nejmensiNejhorsi)
         return vse.nejmensiNejhorsi && vse.nejmensiNejhorsi->nejhorsi <= cast.nejmensiNejhorsi->nejhorsi;
     return true;
 }
@@ -379,8 +384,10 @@ void Site(fuzz::Bajty& b, const SadaHodnot& sada, const ToleranceSady& t, int od
     const auto pasmo = [&](const NalezenaSit& s) { return test::PasmoZRohu(s.sit, sada, t); };
     if (auto vada = Vada(rychle, c, mez, nejlepsich, vadaSite, pasmo)) Nalez(zprava("gives " + *vada, ""));
     // A small stock's circuits of each size are fewer than the most the
-    // ranked searches are asked for: its list is always proven.
-    if (mala && !rychle.uplny) Nalez(zprava("is not proven complete on a small stock", ""));
+    // ranked searches are asked for: its list is always proven, and so is
+    // the smallest worst deviation where nothing is listed.
+    if (mala && !(rychle.uplny && (rychle.nejmensiJisty || !rychle.vyhovujici.empty())))
+        Nalez(zprava("is not proven complete on a small stock", ""));
     if (vsechny) {
         const SiteVMezich doslovne = test::SiteVMezichDoslovne(sada, *g, odporu, nejlepsich, t, mez);
         if (!Stejne(rychle, doslovne, !rychle.uplny))
@@ -499,7 +506,8 @@ void Delice(fuzz::Bajty& b, const SadaHodnot& sada, const ToleranceSady& t, int 
         return velicina.ZPasma(test::PasmoPomeruZRohu(d.delic, sada, t));
     };
     if (auto vada = Vada(rychle, cil, mez, z.nejlepsich, vadaDelice, pasmo)) Nalez(zprava("gives " + *vada, ""));
-    if (mala && !rychle.uplny) Nalez(zprava("is not proven complete on a small stock", ""));
+    if (mala && !(rychle.uplny && (rychle.nejmensiJisty || !rychle.vyhovujici.empty())))
+        Nalez(zprava("is not proven complete on a small stock", ""));
     if (vsechny) {
         const DeliceVMezich doslovne = test::DeliceVMezichDoslovne(sada, z, velicina, cil, t, mez);
         if (!Stejne(rychle, doslovne, !rychle.uplny))
