@@ -14,7 +14,6 @@
 #include "VystupMezi.h"
 #include "Zaokrouhleni.h"
 #include "ZapisHodnoty.h"
-#include "Zastaveni.h"
 #include "ZlomekText.h"
 
 #include <CLI/CLI.hpp>
@@ -29,6 +28,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -127,6 +127,34 @@ private:
     VolbyDesky volby_;
     ZdrojeHodnot zdroje_;
 };
+
+// The texts one after another, `oddelovac` between them.
+std::string Spoj(const std::vector<std::string>& texty, std::string_view oddelovac) {
+    std::string s;
+    for (const std::string& t : texty) {
+        if (!s.empty()) s += oddelovac;
+        s += t;
+    }
+    return s;
+}
+
+// Rows as a table of columns as wide as their widest text, indented by two
+// spaces; the column `vpravo` aligned to the right (none: -1).
+void VypisTabulku(std::ostream& out, const std::vector<std::vector<std::string>>& radky, int vpravo = -1) {
+    std::vector<std::size_t> sirky(radky.front().size(), 0);
+    for (const auto& r : radky)
+        for (std::size_t s = 0; s < r.size(); ++s) sirky[s] = std::max(sirky[s], Sirka(r[s]));
+    for (const auto& r : radky) {
+        std::string radek = " ";
+        for (std::size_t s = 0; s < r.size(); ++s) {
+            radek += ' ';
+            radek += std::cmp_equal(s, vpravo) ? Zarovnej(r[s], sirky[s]) : Doleva(r[s], sirky[s]);
+            radek += ' ';
+        }
+        while (!radek.empty() && radek.back() == ' ') radek.pop_back();
+        out << radek << '\n';
+    }
+}
 
 std::string TextCsv(const std::string& text) {
     if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
@@ -237,9 +265,7 @@ bool Board::CtiCile(std::istream& in, std::vector<Cil>& cile, std::vector<std::s
     const auto obvodovych =
         std::count_if(deska.cile.begin(), deska.cile.end(), [](const RadekDesky& r) { return r.slova[0] != "fixed"; });
     for (const auto& [text, stitky] : vsechnaVarovani) {
-        std::string komu;
-        for (const std::string& s : stitky) komu += (komu.empty() ? "" : ", ") + s;
-        varovani.push_back(std::ssize(stitky) == obvodovych ? text : komu + ": " + text);
+        varovani.push_back(std::ssize(stitky) == obvodovych ? text : Spoj(stitky, ", ") + ": " + text);
     }
     std::stable_sort(chyby.begin(), chyby.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [cislo, text] : chyby) err << "board: " << text << '\n';
@@ -413,9 +439,7 @@ int Board::Spust(std::istream& in, std::ostream& out, std::ostream& err) {
         csv << "Comment,Designator,Quantity,Tolerance" << (sCisly ? ",Part Number" : "") << "\r\n";
         for (const auto& [i, r] : bom) {
             const HodnotaDesky& h = hodnoty[static_cast<std::size_t>(i)];
-            std::string oznaceni;
-            for (const std::string& o : r.oznaceni) oznaceni += (oznaceni.empty() ? "" : ",") + o;
-            csv << TextCsv(textHodnoty(h)) << ',' << TextCsv(oznaceni) << ',' << r.oznaceni.size() << ','
+            csv << TextCsv(textHodnoty(h)) << ',' << TextCsv(Spoj(r.oznaceni, ",")) << ',' << r.oznaceni.size() << ','
                 << TextCsv(TextTolerance(h.tolerance, '.'));
             if (sCisly) csv << ',' << TextCsv(h.cisloDilu);
             csv << "\r\n";
@@ -486,8 +510,7 @@ int Board::Spust(std::istream& in, std::ostream& out, std::ostream& err) {
     std::vector<std::vector<std::string>> radky{{"", "circuit", "range", "worst", "designators"}};
     for (std::size_t c = 0, j = 0; c < cile.size(); ++c) {
         const Cil& cil = cile[c];
-        std::string oznaceni;
-        for (const std::string& o : oznaceniCilu[c]) oznaceni += (oznaceni.empty() ? "" : ", ") + o;
+        const std::string oznaceni = Spoj(oznaceniCilu[c], ", ");
         if (cil.druh == "fixed") {
             radky.push_back({cil.radek.stitek, "fixed " + KodHodnoty(cil.hodnota), "", "", oznaceni});
             continue;
@@ -496,35 +519,17 @@ int Board::Spust(std::istream& in, std::ostream& out, std::ostream& err) {
         radky.push_back({cil.radek.stitek, o.vzorec, TextPasma(o.pasmo, cil.obvody.text, volby_.ascii),
                          TextNejhorsi(o.nejhorsi, volby_.ascii), oznaceni});
     }
-    std::vector<std::size_t> sirky(radky[0].size(), 0);
-    for (const auto& r : radky)
-        for (std::size_t s = 0; s < r.size(); ++s) sirky[s] = std::max(sirky[s], Sirka(r[s]));
-    for (const auto& r : radky) {
-        std::string radek = " ";
-        for (std::size_t s = 0; s < r.size(); ++s) radek += " " + Doleva(r[s], sirky[s]) + " ";
-        while (!radek.empty() && radek.back() == ' ') radek.pop_back();
-        out << radek << '\n';
-    }
+    VypisTabulku(out, radky);
     out << "bill of materials:\n";
     std::vector<std::vector<std::string>> polozky{{"value", "tolerance", "qty", "designators"}};
     if (sCisly) polozky[0].push_back("part number");
     for (const auto& [i, r] : bom) {
         const HodnotaDesky& h = hodnoty[static_cast<std::size_t>(i)];
-        std::string oznaceni;
-        for (const std::string& o : r.oznaceni) oznaceni += (oznaceni.empty() ? "" : ", ") + o;
-        polozky.push_back({textHodnoty(h), textTolerance(h.tolerance), std::to_string(r.oznaceni.size()), oznaceni});
+        polozky.push_back(
+            {textHodnoty(h), textTolerance(h.tolerance), std::to_string(r.oznaceni.size()), Spoj(r.oznaceni, ", ")});
         if (sCisly) polozky.back().push_back(h.cisloDilu);
     }
-    std::vector<std::size_t> sirkyBom(polozky[0].size(), 0);
-    for (const auto& r : polozky)
-        for (std::size_t s = 0; s < r.size(); ++s) sirkyBom[s] = std::max(sirkyBom[s], Sirka(r[s]));
-    for (const auto& r : polozky) {
-        std::string radek = " ";
-        for (std::size_t s = 0; s < r.size(); ++s)
-            radek += " " + (s == 2 ? Zarovnej(r[s], sirkyBom[s]) : Doleva(r[s], sirkyBom[s])) + " ";
-        while (!radek.empty() && radek.back() == ' ') radek.pop_back();
-        out << radek << '\n';
-    }
+    VypisTabulku(out, polozky, 2);  // qty to the right
     out << bom.size() << " distinct values (" << pevnych << " on the board already, " << plan.novychHodnot << " new), "
         << odporu << " resistors; each target's own best alone: " << vlastni.size() << " distinct values, "
         << vlastnichOdporu << " resistors\n";

@@ -5,6 +5,7 @@
 #include "ReferencniDelice.h"
 #include "ReferencniSite.h"
 #include "ZlomekText.h"
+#include "obvody/NahodnaZasoba.h"
 
 #include <gtest/gtest.h>
 
@@ -132,17 +133,9 @@ TEST(HledaniDelicu, SeriesAsTheLiteralSearch) {
 TEST(HledaniDelicu, StocksWithCountsAsTheLiteralSearch) {
     Zadani z(300);
     for (int sada = 0; sada < 60 / kDil; ++sada) {
-        std::vector<PolozkaZasoby> zasoba;
         const int hodnot = z.Cele(1, 9);
-        const int rad = z.Cele(-1, 7);
-        while (static_cast<int>(zasoba.size()) < hodnot) {
-            const Hodnota h = Hodnota::Z(static_cast<std::uint64_t>(z.Cele(10, 999)), rad + z.Cele(-2, 1));
-            if (h < NejmensiOdpor() || NejvetsiOdpor() < h) continue;
-            if (std::none_of(zasoba.begin(), zasoba.end(), [&](const PolozkaZasoby& p) { return p.hodnota == h; }))
-                zasoba.push_back({h, z.Cele(0, 3) == 0 ? kNeomezene : z.Cele(1, 3)});
-        }
-        std::sort(zasoba.begin(), zasoba.end(),
-                  [](const PolozkaZasoby& a, const PolozkaZasoby& b) { return a.hodnota < b.hodnota; });
+        const std::vector<PolozkaZasoby> zasoba =
+            test::NahodnaZasoba([&](int od, int po) { return z.Cele(od, po); }, hodnot, 4);
         Porovnej(VytvorSadu(zasoba), 1 + sada % 2, 40, z);
     }
 }

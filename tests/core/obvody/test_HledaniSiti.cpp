@@ -3,6 +3,7 @@
 
 #include "ReferencniSite.h"
 #include "ZlomekText.h"
+#include "obvody/NahodnaZasoba.h"
 
 #include <gtest/gtest.h>
 
@@ -126,17 +127,9 @@ TEST(HledaniSiti, LargeSeriesUpToThreeResistorsAsTheLiteralSearch) {
 TEST(HledaniSiti, StocksWithCountsAsTheLiteralSearch) {
     Pozadavky p(300);
     for (int sada = 0; sada < 60 / kDil; ++sada) {
-        std::vector<PolozkaZasoby> zasoba;
         const int hodnot = p.Cele(1, 11);
-        const int rad = p.Cele(-1, 7);
-        while (static_cast<int>(zasoba.size()) < hodnot) {
-            const Hodnota h = Hodnota::Z(static_cast<std::uint64_t>(p.Cele(10, 999)), rad + p.Cele(-2, 1));
-            if (h < NejmensiOdpor() || NejvetsiOdpor() < h) continue;
-            if (std::none_of(zasoba.begin(), zasoba.end(), [&](const PolozkaZasoby& z) { return z.hodnota == h; }))
-                zasoba.push_back({h, p.Cele(0, 4) == 0 ? kNeomezene : p.Cele(1, 3)});
-        }
-        std::sort(zasoba.begin(), zasoba.end(),
-                  [](const PolozkaZasoby& a, const PolozkaZasoby& b) { return a.hodnota < b.hodnota; });
+        const std::vector<PolozkaZasoby> zasoba =
+            test::NahodnaZasoba([&](int od, int po) { return p.Cele(od, po); }, hodnot, 5);
         Porovnej(VytvorSadu(zasoba), p.Cele(1, 4), 40, p);
     }
 }
