@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlanDesky.h"
+
+#include "DilPripadu.h"
 #include "ReferencniPlanDesky.h"
 #include "Zastaveni.h"
 
@@ -15,13 +17,7 @@
 namespace trivalo {
 namespace {
 
-// Under the sanitizers and under an emulator the random comparisons run a
-// tenth of their cases.
-#if TRIVALO_KRATKE_TESTY
-constexpr int kDil = 10;
-#else
-constexpr int kDil = 1;
-#endif
+using test::kDil;
 
 using namespace std::chrono_literals;
 constexpr auto kDlouho = std::chrono::hours(1);

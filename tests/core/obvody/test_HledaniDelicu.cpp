@@ -2,6 +2,7 @@
 #include "HledaniDelicu.h"
 
 #include "Chyby.h"
+#include "DilPripadu.h"
 #include "ReferencniDelice.h"
 #include "ReferencniSite.h"
 #include "ZlomekText.h"
@@ -18,13 +19,7 @@
 namespace trivalo {
 namespace {
 
-// Under the sanitizers and under an emulator the random comparisons run a
-// tenth of their cases.
-#if TRIVALO_KRATKE_TESTY
-constexpr int kDil = 10;
-#else
-constexpr int kDil = 1;
-#endif
+using test::kDil;
 
 using test::Stejne;
 using test::Text;

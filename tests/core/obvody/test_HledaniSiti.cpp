@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HledaniSiti.h"
 
+#include "DilPripadu.h"
 #include "ReferencniSite.h"
 #include "ZlomekText.h"
 #include "obvody/NahodnaZasoba.h"
@@ -17,13 +18,7 @@
 namespace trivalo {
 namespace {
 
-// Under the sanitizers and under an emulator the random comparisons run a
-// tenth of their cases.
-#if TRIVALO_KRATKE_TESTY
-constexpr int kDil = 10;
-#else
-constexpr int kDil = 1;
-#endif
+using test::kDil;
 
 using test::PopisSady;
 using test::Stejne;
