@@ -141,6 +141,11 @@ QString VadnyRadek(const VadnyRadekZasoby& r) {
         case VadaRadkuZasoby::MocHodnot: return co + text + QStringLiteral(" – zásoba má víc než 10 000 hodnot.");
         case VadaRadkuZasoby::SpatnaTolerance:
             return co + text + QStringLiteral(" – tolerance musí být procento menší než 100, např. 4k7 10 1%.");
+        case VadaRadkuZasoby::Uvozovky:
+            return co + text +
+                   QStringLiteral(
+                       " – pole v uvozovkách nekončí na svém řádku, nebo za uvozovkami "
+                       "nenásleduje oddělovač.");
         case VadaRadkuZasoby::DlouhyRadek:
             return co + QStringLiteral("je delší než %1 bajtů, další řádky se nečtou.").arg(kNejdelsiRadekZasoby);
     }

@@ -279,7 +279,7 @@ std::variant<std::monostate, PolozkaZasoby, PreskocenyRadek, VadnyRadekZasoby> C
     std::string_view radek, const HlavickaSeznamu& hlavicka) {
     const auto pole = PoleRadku(radek, hlavicka.oddelovac);
     if (!pole)
-        return VadnyRadekZasoby{0, std::string(radek), VadaRadkuZasoby::NeniOdpor,
+        return VadnyRadekZasoby{0, std::string(radek), VadaRadkuZasoby::Uvozovky,
                                 "a quoted field does not end on its line, or something else than a separator follows "
                                 "its closing quote"};
     if (std::all_of(pole->begin(), pole->end(), [](const std::string& p) { return Orizni(p).empty(); }))

@@ -50,6 +50,7 @@ enum class VadaRadkuZasoby {
     MocHodnot,        // the line's value is one more than kNejviceHodnotZasoby
     SpatnaTolerance,  // a word ending in "%" that is not a tolerance below 100 %
     DlouhyRadek,      // the line is longer than kNejdelsiRadekZasoby: nothing after it is read
+    Uvozovky,         // a parts list's quoted field does not end on its line, or text follows its closing quote
 };
 
 // A line that cannot be read: its number (from 1), its text and what is

@@ -297,6 +297,10 @@ private Q_SLOTS:
         Prvek<QPlainTextEdit>(okno, "ZasobaEdit")->setPlainText(u"Value\tQty\n1k 1%\t10\n100nF\t5\n"_s);
         QVERIFY(Pockej(okno));
         QVERIFY2(vidno(upozorneni, u"Řádek 3 vynechán: „100nF“ není odpor."_s), qPrintable(upozorneni->text()));
+        // A quoted field left open is named for its quotes, not as a value.
+        Prvek<QPlainTextEdit>(okno, "ZasobaEdit")->setPlainText(u"Value,Qty\n\"1k,10\n"_s);
+        QVERIFY(Pockej(okno));
+        QVERIFY2(vidno(chyba, u"Řádek 2: „\"1k,10“ – pole v uvozovkách nekončí"_s), qPrintable(chyba->text()));
         // And so does the message of a stock left empty.
         Prvek<QPlainTextEdit>(okno, "ZasobaEdit")->clear();
         QVERIFY(Pockej(okno));

@@ -227,7 +227,7 @@ TEST(SeznamDilu, RowsMergedSkippedAndRefused) {
     const Vadny vadne[] = {
         {13, "1 000", VadaRadkuZasoby::SpatnyPocet},      {14, "-1", VadaRadkuZasoby::SpatnyPocet},
         {15, "99999999999", VadaRadkuZasoby::VelkyPocet}, {16, "abc", VadaRadkuZasoby::SpatnaTolerance},
-        {17, "150%", VadaRadkuZasoby::SpatnaTolerance},   {18, "\"1k;2;;", VadaRadkuZasoby::NeniOdpor},
+        {17, "150%", VadaRadkuZasoby::SpatnaTolerance},   {18, "\"1k;2;;", VadaRadkuZasoby::Uvozovky},
     };
     ASSERT_EQ(p.vadne.size(), std::size(vadne));
     for (std::size_t i = 0; i < std::size(vadne); ++i) {
