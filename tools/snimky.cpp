@@ -144,5 +144,11 @@ int main(int argc, char** argv) {
     vyplnAHledej("HodnotaEdit", QStringLiteral("14k7"));
     if (!pockej()) return 1;
     ulozeno &= snimek(QStringLiteral("zapojeni-seznam-dilu"), &zapojeni);
+
+    // A parts list whose row leaves a quoted field open.
+    zapojeni.findChild<QPlainTextEdit*>(QStringLiteral("ZasobaEdit"))
+        ->setPlainText(QStringLiteral("Value,Qty\n4k7 1%,100\n\"10k 1%,200\n"));
+    if (!pockej()) return 1;
+    ulozeno &= snimek(QStringLiteral("zapojeni-seznam-uvozovky"), &zapojeni);
     return ulozeno ? 0 : 1;
 }
