@@ -57,10 +57,16 @@
 // bound worse than the best plan prunes), so such ties are all compared.
 //
 // Before all this, a greedy plan (meet the target with the fewest options by
-// its cheapest option, again and again) is the first plan found; if its set
-// cannot keep the stock, the inner layer over all candidates gives a plan or
-// proves there is none. Memory: the prepared candidates, the options and the
-// per-target counters; the search itself keeps one path.
+// its cheapest option, again and again) is the first plan found, improved by
+// local search: a value the targets do without is dropped, two values are
+// swapped for one, and rounds that take two values out (a fixed pseudorandom
+// sequence, 20 rounds a target) complete the set greedily and improve it
+// again. Each set found meets every target and its best choice within the
+// stock is recorded, so a time limit that ends the proof gives the best of
+// them. If no set of these can keep the stock, the inner layer over all
+// candidates gives a plan or proves there is none. Memory: the prepared
+// candidates, the options and the per-target counters; the search itself
+// keeps one path.
 #include "PlanDesky.h"
 
 #include "Zastaveni.h"
@@ -154,7 +160,9 @@ private:
     int Odhad(int r, int& vetveni);
     bool MezOdporu(int r);
     void Hledej(int r);
+    void Doplnuj(std::vector<int>& pridane);
     void Hladovy();
+    void Zlepsi(std::vector<int>& u);
     int ZachranaZasoby(int r) const;
 
     // The inner layer.
@@ -618,9 +626,11 @@ void Planovac::Hledej(int r) {
     VratVyluc(w);
 }
 
-void Planovac::Hladovy() {
+// Adds values to U until every target is met (into `pridane`): the target
+// with the fewest live options, by its option lacking least, then used most
+// by the unmet targets; again and again.
+void Planovac::Doplnuj(std::vector<int>& pridane) {
     const std::size_t sirka = static_cast<std::size_t>(delka_) + 1;
-    std::vector<int> pridane;
     std::vector<int> stupen(static_cast<std::size_t>(hodnot_));
     while (Nesplnenych() > 0) {
         Krok();
@@ -663,8 +673,93 @@ void Planovac::Hladovy() {
             }
         }
     }
+}
+
+// The greedy plan, improved by local search (Zlepsi) and then by rounds that
+// take two of its values out at random (a fixed sequence) and complete and
+// improve it again, kept where it has no more values than before.
+void Planovac::Hladovy() {
+    std::vector<int> u;
+    Doplnuj(u);
     PriradVU();
-    for (auto it = pridane.rbegin(); it != pridane.rend(); ++it) VratZahrn(*it);
+    Zlepsi(u);
+    std::uint64_t nahoda = 0x9E3779B97F4A7C15ULL;
+    const auto dalsi = [&](std::size_t n) {
+        nahoda = nahoda * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::size_t>((nahoda >> 33) % n);
+    };
+    const int kol = 20 * cilu_;
+    for (int kolo = 0; kolo < kol && u.size() >= 2; ++kolo) {
+        Krok();
+        const std::vector<int> puvodni = u;
+        for (int i = 0; i < 2; ++i) {
+            const std::size_t j = dalsi(u.size());
+            VratZahrn(u[j]);
+            u.erase(u.begin() + static_cast<std::ptrdiff_t>(j));
+        }
+        Doplnuj(u);
+        PriradVU();
+        Zlepsi(u);
+        if (u.size() > puvodni.size()) {
+            for (auto it = u.rbegin(); it != u.rend(); ++it) VratZahrn(*it);
+            u = puvodni;
+            for (const int w : u) Zahrn(w);
+        }
+    }
+    for (auto it = u.rbegin(); it != u.rend(); ++it) VratZahrn(*it);
+}
+
+// Improves the greedy set u (all of it in U, nothing excluded) by local
+// moves, each giving a set of fewer values that meets every target, whose
+// best choice the inner layer records: a value the targets do without is
+// dropped; two values are swapped for one that every target they leave
+// unmet lacks alone. Until no move applies.
+void Planovac::Zlepsi(std::vector<int>& u) {
+    const auto vyjmi = [&](std::size_t i) {
+        VratZahrn(u[i]);
+        u.erase(u.begin() + static_cast<std::ptrdiff_t>(i));
+    };
+    for (bool zmena = true; zmena;) {
+        zmena = false;
+        for (std::size_t i = u.size(); i-- > 0 && !zmena;) {
+            const int a = u[i];
+            VratZahrn(a);
+            if (Nesplnenych() == 0) {
+                u.erase(u.begin() + static_cast<std::ptrdiff_t>(i));
+                PriradVU();
+                zmena = true;
+            } else {
+                Zahrn(a);
+            }
+        }
+        for (std::size_t i = 0; i < u.size() && !zmena; ++i)
+            for (std::size_t j = i + 1; j < u.size() && !zmena; ++j) {
+                Krok();
+                const int a = u[i], b = u[j];
+                VratZahrn(b);
+                VratZahrn(a);
+                // A value that each unmet target lacks alone.
+                int x = -1;
+                for (std::size_t w = 0; w < slov_ && x < 0; ++w) {
+                    std::uint64_t bity = ~std::uint64_t{0};
+                    for (int t = 0; t < cilu_; ++t)
+                        if (Chybi(t) != 0) bity &= jednaBity_[static_cast<std::size_t>(t) * slov_ + w];
+                    for (; bity != 0 && x < 0; bity &= bity - 1) {
+                        const int y = static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(bity)));
+                        if (y != a && y != b) x = y;
+                    }
+                }
+                Zahrn(a);
+                Zahrn(b);
+                if (x < 0) continue;
+                vyjmi(j);
+                vyjmi(i);
+                Zahrn(x);
+                u.push_back(x);
+                PriradVU();
+                zmena = true;
+            }
+    }
 }
 
 void Planovac::PriradVU() {
