@@ -42,6 +42,10 @@ constexpr int kDeskaNesplnitelna = 4;  // a target meets nothing, or the stock c
 
 // The circuits a target offers the plan, at most.
 constexpr int kVychoziKandidatu = 400;
+// The most circuits that the targets of a board keep together (a few hundred
+// bytes each): a board whose targets times --candidates exceed it keeps an
+// equal share for each target.
+constexpr long kNejviceKandidatuDesky = 250'000;
 
 struct VolbyDesky {
     std::string soubor;
@@ -110,7 +114,8 @@ private:
         prikaz
             .add_option("--candidates", volby_.kandidatu,
                         "the most circuits of each target that the plan chooses from (default 400): the "
-                        "fewest resistors first, then the smallest worst deviation")
+                        "fewest resistors first, then the smallest worst deviation; 250000 for the whole board "
+                        "at the most, shared equally")
             ->check(CLI::Range(1, kNejviceProMeze));
         prikaz.add_option("--bom", volby_.bom,
                           "also write the bill of materials to this CSV file (Comment, Designator, Quantity, "
@@ -198,6 +203,15 @@ bool Board::CtiCile(std::istream& in, std::vector<Cil>& cile, std::vector<std::s
         return m;
     }();
     kod = deska.vadne.empty() ? kDeskaNaplanovana : kChybaVolani;
+    const auto obvodovych =
+        std::count_if(deska.cile.begin(), deska.cile.end(), [](const RadekDesky& r) { return r.slova[0] != "fixed"; });
+    int kandidatu = volby_.kandidatu;
+    if (obvodovych > 0 && obvodovych * kandidatu > kNejviceKandidatuDesky) {
+        kandidatu = static_cast<int>(std::max(1L, kNejviceKandidatuDesky / obvodovych));
+        varovani.push_back(std::to_string(obvodovych) + " targets: each keeps at most " + std::to_string(kandidatu) +
+                           " circuits (--candidates " + std::to_string(volby_.kandidatu) + "), " +
+                           std::to_string(kNejviceKandidatuDesky) + " for the whole board");
+    }
     for (const RadekDesky& r : deska.cile) {
         Cil cil{r, r.slova[0], {}, {}, {}};
         const std::vector<std::string> slova(r.slova.begin() + 1, r.slova.end());
@@ -225,7 +239,7 @@ bool Board::CtiCile(std::istream& in, std::vector<Cil>& cile, std::vector<std::s
                 }
             } else if (const auto c = ctenari.find(cil.druh); c != ctenari.end()) {
                 const int odporu = cil.druh == "network" ? volby_.odporu : volby_.veVetvi;
-                cil.obvody = c->second->CilZRadku(slova, volby_.hodnoty, odporu, volby_.kandidatu, zdroje_);
+                cil.obvody = c->second->CilZRadku(slova, volby_.hodnoty, odporu, kandidatu, zdroje_);
                 // That a target's list is cut is said once, in the plan's verdict.
                 for (const std::string& v : cil.obvody.varovani)
                     if (!v.starts_with("the list may be short")) {
@@ -262,8 +276,6 @@ bool Board::CtiCile(std::istream& in, std::vector<Cil>& cile, std::vector<std::s
     }
     // A warning that every circuit target got (a stock's skipped rows) is
     // said once; another names its targets.
-    const auto obvodovych =
-        std::count_if(deska.cile.begin(), deska.cile.end(), [](const RadekDesky& r) { return r.slova[0] != "fixed"; });
     for (const auto& [text, stitky] : vsechnaVarovani) {
         varovani.push_back(std::ssize(stitky) == obvodovych ? text : Spoj(stitky, ", ") + ": " + text);
     }

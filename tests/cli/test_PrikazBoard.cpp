@@ -120,6 +120,22 @@ TEST(PrikazDesky, StockCountsHoldForTheWholeBoard) {
     EXPECT_NE(b.err.find("stock"), std::string::npos) << b.err;
 }
 
+// A board of many targets keeps an equal share of the circuits it may keep
+// in all, and says so; the plan is whole.
+TEST(PrikazDesky, ManyTargetsShareTheCircuitsKept) {
+    std::string radky;
+    for (int i = 0; i < 70; ++i) radky.append("R").append(std::to_string(i)).append(": network 2k --within 1%\n");
+    const SouborZasoby deska(radky);
+    const SouborZasoby zasoba("1k 1%\n2k 0,1%\n");
+    const Beh b = Spust({"board", deska.Cesta(), "--stock", zasoba.Cesta(), "--candidates", "4096", "--json"});
+    const Json plan = Plan(b);
+    EXPECT_EQ(plan["targets"].size(), 70U);
+    EXPECT_EQ(plan["warnings"],
+              Json::array({"70 targets: each keeps at most 3571 circuits (--candidates 4096), 250000 for the whole "
+                           "board"}));
+    EXPECT_EQ(plan["distinct_values"], 1);  // 2k, or 1k + 1k
+}
+
 TEST(PrikazDesky, LinesThatCannotBeReadAreNamedAndNothingIsPlanned) {
     const SouborZasoby deska(
         "# comment\r\n"
