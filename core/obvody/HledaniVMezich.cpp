@@ -197,7 +197,9 @@ mpq_class StredPomeru(const VelicinaZPomeru& velicina, const mpq_class& cil, con
         const bool nad = soucetKoncu(stred) > 0;
         (nad == velicina.Roste() ? nahoru : dolu) = stred;
     }
-    if (const mpq_class jednoduchy = Nejjednodussi(dolu, nahoru); soucetKoncu(jednoduchy) == 0) return jednoduchy;
+    // (Not 0: a regulator's Vout and a gain have no value there.)
+    if (const mpq_class jednoduchy = Nejjednodussi(dolu, nahoru); sgn(jednoduchy) > 0 && soucetKoncu(jednoduchy) == 0)
+        return jednoduchy;
     return (dolu + nahoru) / 2;
 }
 

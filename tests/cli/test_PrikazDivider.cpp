@@ -403,6 +403,17 @@ TEST(PrikazDelic, FeedbackWithinABandAtThePartsTolerance) {
                            "smallest worst case is "),
               std::string::npos)
         << nic.err;
+    // Ratios below 2^-24, where a regulator's Vout and a gain grow without
+    // bound towards a ratio of 0: nothing within, as any other request.
+    for (const std::vector<std::string>& maly :
+         {std::vector<std::string>{"divider", "--vref", "0.000001", "--vout", "20", "--total-max", "1G"},
+          std::vector<std::string>{"gain", "100000000"}}) {
+        std::vector<std::string> a = maly;
+        a.insert(a.end(), {"--within", "1%"});
+        const Beh b = Spust(a);
+        EXPECT_EQ(b.kod, kNicVMezich) << maly[0] << b.err;
+        EXPECT_NE(b.err.find("the smallest worst case"), std::string::npos) << b.err;
+    }
     for (const std::vector<std::string>& spatne :
          {std::vector<std::string>{"--vin", "12", "--vout", "3.3", "--vref-tolerance", "1%"},
           std::vector<std::string>{"--vref", "0.8", "--vout", "3.3", "--vref-tolerance", "x"},
