@@ -123,6 +123,16 @@ QString Problem(const ProblemZadani& p) {
     return co + text;
 }
 
+namespace {
+
+// " leží mimo rozsah 0R1 až 1G." of a value a search does not take.
+QString MimoRozsahHodnot() {
+    return QStringLiteral(" leží mimo rozsah ") + platforma::ZUtf8(CeskyTextRozsahu(Rozsah::Hodnota)) +
+           QLatin1Char('.');
+}
+
+}  // namespace
+
 QString VadnyRadek(const VadnyRadekZasoby& r) {
     const QString co = QStringLiteral("Řádek %1: ").arg(r.radek);
     const QString text = Uvozovky(r.text);
@@ -131,9 +141,7 @@ QString VadnyRadek(const VadnyRadekZasoby& r) {
         case VadaRadkuZasoby::NeniOdpor: return co + text + QStringLiteral(" není odpor. ") + kZapisy;
         case VadaRadkuZasoby::NeniKladna: return co + text + QStringLiteral(" – odpor musí být větší než nula.");
         case VadaRadkuZasoby::MocCislic: return co + text + QStringLiteral(" má příliš mnoho číslic.");
-        case VadaRadkuZasoby::MimoRozsah:
-            return co + text + QStringLiteral(" leží mimo rozsah ") +
-                   platforma::ZUtf8(CeskyTextRozsahu(Rozsah::Hodnota)) + QLatin1Char('.');
+        case VadaRadkuZasoby::MimoRozsah: return co + text + MimoRozsahHodnot();
         case VadaRadkuZasoby::VelkyPocet: return co + text + QStringLiteral(" – počet kusů je příliš velký.");
         case VadaRadkuZasoby::SpatnyPocet:
             return co + text + QStringLiteral(" – počet kusů musí být celé číslo od 0 výše, např. 4k7 3.");
@@ -160,9 +168,7 @@ QString VynechanyRadek(const PreskocenyRadek& r) {
         case DuvodPreskoceni::BezHodnoty: return co + QStringLiteral("nemá hodnotu.");
         case DuvodPreskoceni::Nula: return co + text + QStringLiteral(" je nulový odpor (propojka).");
         case DuvodPreskoceni::MocCislic: return co + text + QStringLiteral(" má příliš mnoho číslic.");
-        case DuvodPreskoceni::MimoRozsah:
-            return co + text + QStringLiteral(" leží mimo rozsah ") +
-                   platforma::ZUtf8(CeskyTextRozsahu(Rozsah::Hodnota)) + QLatin1Char('.');
+        case DuvodPreskoceni::MimoRozsah: return co + text + MimoRozsahHodnot();
         case DuvodPreskoceni::BezKusu: return co + text + QStringLiteral(" má 0 kusů.");
     }
     return co + text;

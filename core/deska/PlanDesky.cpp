@@ -715,6 +715,7 @@ void Planovac::Hladovy() {
 // dropped; two values are swapped for one that every target they leave
 // unmet lacks alone. Until no move applies.
 void Planovac::Zlepsi(std::vector<int>& u) {
+    std::vector<std::size_t> nesplnene;
     const auto vyjmi = [&](std::size_t i) {
         VratZahrn(u[i]);
         u.erase(u.begin() + static_cast<std::ptrdiff_t>(i));
@@ -739,11 +740,13 @@ void Planovac::Zlepsi(std::vector<int>& u) {
                 VratZahrn(b);
                 VratZahrn(a);
                 // A value that each unmet target lacks alone.
+                nesplnene.clear();
+                for (int t = 0; t < cilu_; ++t)
+                    if (Chybi(t) != 0) nesplnene.push_back(static_cast<std::size_t>(t));
                 int x = -1;
                 for (std::size_t w = 0; w < slov_ && x < 0; ++w) {
                     std::uint64_t bity = ~std::uint64_t{0};
-                    for (int t = 0; t < cilu_; ++t)
-                        if (Chybi(t) != 0) bity &= jednaBity_[static_cast<std::size_t>(t) * slov_ + w];
+                    for (const std::size_t t : nesplnene) bity &= jednaBity_[t * slov_ + w];
                     for (; bity != 0 && x < 0; bity &= bity - 1) {
                         const int y = static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(bity)));
                         if (y != a && y != b) x = y;
