@@ -89,6 +89,17 @@ using Hodiny = std::chrono::steady_clock;
 // The time limit ended the search.
 struct DosloCas {};
 
+// The bits set. std::popcount calls a library routine where the target has
+// no population-count instruction (x86-64's baseline), several times slower
+// than this inline form.
+constexpr int Bitu(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+static_assert(Bitu(0) == 0 && Bitu(~std::uint64_t{0}) == 64 && Bitu(0x8000000000000001ULL) == 2);
+
 struct Kandidat {
     int index = 0;  // in the target's list of the input
     int odporu = 0;
@@ -486,7 +497,7 @@ int Planovac::Odhad(int r, int& vetveni) {
         for (int c = 1; c <= std::min(r, delka_); ++c) zpusobu += p[c];
         int bitu = 0;
         for (std::size_t i = 0; i < slov_; ++i)
-            bitu += std::popcount(podporaBity_[static_cast<std::size_t>(t) * slov_ + i] & ~vBity_[i]);
+            bitu += Bitu(podporaBity_[static_cast<std::size_t>(t) * slov_ + i] & ~vBity_[i]);
         nesplnene_.push_back({t, m, bitu});
         if (zpusobu < nejmeneZpusobu || (zpusobu == nejmeneZpusobu && m > nejvicChybi)) {
             nejmeneZpusobu = zpusobu;
