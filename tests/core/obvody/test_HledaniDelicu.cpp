@@ -256,14 +256,21 @@ TEST(HledaniDelicu, NearTiesOverflowingTheListAsTheLiteralSearch) {
         pomery.push_back(b / (a + b));
         pomery.push_back(a / (a + b));
         for (const mpq_class& pomer : pomery) {
+            ZadaniDelice z;
+            z.pomer = pomer;
+            z.pomer.canonicalize();
+            z.celkemOd = mpq_class(1, 10);
+            z.celkemDo = 1000000000;
+            // The literal search keeps its best in rank order, the one found
+            // first before its equals: its K best are the first K of its 40
+            // best, and one literal search serves the three lengths.
+            z.nejlepsich = 40;
+            const VysledekDelicu doslovnych40 = reference.Najdi(z);
             for (const int nejlepsich : {1, 7, 40}) {
-                ZadaniDelice z;
-                z.pomer = pomer;
-                z.pomer.canonicalize();
                 z.nejlepsich = nejlepsich;
-                z.celkemOd = mpq_class(1, 10);
-                z.celkemDo = 1000000000;
-                const VysledekDelicu doslovne = reference.Najdi(z);
+                VysledekDelicu doslovne = doslovnych40;
+                if (doslovne.nejlepsi.size() > static_cast<std::size_t>(nejlepsich))
+                    doslovne.nejlepsi.resize(static_cast<std::size_t>(nejlepsich));
                 for (const std::size_t kandidatu : {std::size_t{1}, std::size_t{50}, kKandidatu}) {
                     const VysledekDelicu rychle = NajdiDelic(sada, &dvojice, z, {}, kandidatu);
                     EXPECT_TRUE(Stejne(rychle, doslovne)) << "k = " << ZlomekText(z.pomer) << ", " << nejlepsich
