@@ -28,7 +28,6 @@
 #include <cstdint>
 #include <map>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -36,30 +35,6 @@ using namespace trivalo;
 using trivalo::fuzz::Nalez;
 
 namespace {
-
-// The keys of a choice recomputed from the board; false where it is not a
-// plan of it.
-bool Klice(const ZadaniDesky& z, const std::vector<int>& volba, int& novych, int& odporu, mpq_class& soucet) {
-    if (volba.size() != z.cile.size()) return false;
-    std::vector<long> uziti(z.kusu.size(), 0);
-    std::set<int> nove;
-    odporu = 0;
-    soucet = 0;
-    for (std::size_t t = 0; t < volba.size(); ++t) {
-        if (volba[t] < 0 || static_cast<std::size_t>(volba[t]) >= z.cile[t].size()) return false;
-        const KandidatDesky& k = z.cile[t][static_cast<std::size_t>(volba[t])];
-        for (const auto& [v, kusu] : k.kusy) {
-            uziti[static_cast<std::size_t>(v)] += kusu;
-            if (!z.pevne[static_cast<std::size_t>(v)]) nove.insert(v);
-        }
-        odporu += k.odporu;
-        soucet += k.nejhorsi;
-    }
-    for (std::size_t v = 0; v < uziti.size(); ++v)
-        if (z.kusu[v] != -1 && uziti[v] > z.kusu[v]) return false;
-    novych = static_cast<int>(nove.size());
-    return true;
-}
 
 ZadaniDesky Deska(fuzz::Bajty& b) {
     const auto hodnot = static_cast<int>(1 + b.Cislo(499));
@@ -131,13 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (p.stav == StavPlanu::Nesplnitelny && !p.volba.empty()) Nalez("an impossible board with a plan");
     if (p.stav == StavPlanu::Optimalni && p.volba.empty()) Nalez("an optimal plan without a choice");
     if (!p.volba.empty()) {
-        int novych = 0, odporu = 0;
-        mpq_class soucet;
-        if (!Klice(z, p.volba, novych, odporu, soucet)) Nalez("a plan that is no plan of the board");
-        if (novych != p.novychHodnot || odporu != p.odporu || soucet != p.soucetNejhorsich)
+        reference::KliceVolby k;
+        if (!reference::SpocitejVolbu(z, p.volba, k)) Nalez("a plan that is no plan of the board");
+        if (k.novych != p.novychHodnot || k.odporu != p.odporu || k.soucet != p.soucetNejhorsich)
             Nalez("a plan whose keys are not its own: " + std::to_string(p.novychHodnot) + " new values, " +
-                  std::to_string(p.odporu) + " resistors claimed; " + std::to_string(novych) + ", " +
-                  std::to_string(odporu) + " counted");
+                  std::to_string(p.odporu) + " resistors claimed; " + std::to_string(k.novych) + ", " +
+                  std::to_string(k.odporu) + " counted");
         if (p.dolniMez > p.novychHodnot) Nalez("a lower bound above the plan's new values");
         if (p.stav == StavPlanu::Optimalni && p.dolniMez != p.novychHodnot)
             Nalez("an optimal plan whose lower bound is not its new values");

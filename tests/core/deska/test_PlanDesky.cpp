@@ -40,37 +40,10 @@ ZadaniDesky Deska(std::size_t hodnot, std::vector<std::vector<KandidatDesky>> ci
     return z;
 }
 
-// The keys of a choice, recomputed from the board; false where the choice is
-// not a plan (wrong length, an index out of range, the stock broken).
-struct Klice {
-    int novych = 0, odporu = 0;
-    mpq_class soucet;
-};
-bool Spocitej(const ZadaniDesky& z, const std::vector<int>& volba, Klice& k) {
-    if (volba.size() != z.cile.size()) return false;
-    std::vector<long> uziti(z.kusu.size(), 0);
-    std::set<int> nove;
-    k = {};
-    for (std::size_t t = 0; t < volba.size(); ++t) {
-        if (volba[t] < 0 || static_cast<std::size_t>(volba[t]) >= z.cile[t].size()) return false;
-        const KandidatDesky& c = z.cile[t][static_cast<std::size_t>(volba[t])];
-        for (const auto& [v, kusu] : c.kusy) {
-            uziti[static_cast<std::size_t>(v)] += kusu;
-            if (!z.pevne[static_cast<std::size_t>(v)]) nove.insert(v);
-        }
-        k.odporu += c.odporu;
-        k.soucet += c.nejhorsi;
-    }
-    for (std::size_t v = 0; v < uziti.size(); ++v)
-        if (z.kusu[v] != -1 && uziti[v] > z.kusu[v]) return false;
-    k.novych = static_cast<int>(nove.size());
-    return true;
-}
-
 // The plan is a plan and has the keys it claims.
 void OverPlan(const ZadaniDesky& z, const PlanDesky& p) {
-    Klice k;
-    ASSERT_TRUE(Spocitej(z, p.volba, k));
+    reference::KliceVolby k;
+    ASSERT_TRUE(reference::SpocitejVolbu(z, p.volba, k));
     EXPECT_EQ(k.novych, p.novychHodnot);
     EXPECT_EQ(k.odporu, p.odporu);
     EXPECT_EQ(k.soucet, p.soucetNejhorsich);
