@@ -35,14 +35,19 @@
 // stock must use one). With k values, the best choice within U is found by
 // the inner layer. The first k that yields a plan is the least number of new
 // values, and every k below it is proven impossible (the lower bound given on
-// a time limit). The search at that k is run to its end, as every set of k
-// values may hold a better plan in resistors and deviation; once a plan of k
-// values is known, a node is pruned where the sum over targets of the best
-// (resistors, deviation) of a candidate still possible (none of its values
-// excluded, lacking at most r) is worse than the plan's: every completion
-// picks for each target one of those, and where the resistors tie the sum
-// each target must take its least resistors, whose least deviation is just
-// the first such candidate in the sorted order.
+// a time limit); the search at each k ends at its first plan.
+//
+// Among the plans of that many values, the fewest resistors and then the
+// smallest deviation are found by a search over the targets' choices (fewest
+// candidates first, each target's candidates best first) that keeps the new
+// values chosen within k and the pieces within the stock. A node is pruned
+// where the chosen part plus, for each target left, its first candidate that
+// still fits (lacking at most the values left, within the stock left) is
+// worse than the best plan: every completion picks for each target one of
+// the candidates that fit now, and where the resistors tie the sum each
+// target must take its least resistors, whose least deviation is just the
+// first such candidate in the sorted order. A target's candidates are tried
+// until the resistors alone are too many.
 //
 // The inner layer picks a candidate per target within a set of values. With
 // no stock in the way each target takes its first allowed candidate (best in
@@ -169,7 +174,6 @@ private:
     int Nesplnenych() const { return cilu_ - splneno_; }
     int Chybi(int t) const;  // smallest lack of t's live options, or -1
     int Odhad(int r, int& vetveni);
-    bool MezOdporu(int r);
     void Hledej(int r);
     void Doplnuj(std::vector<int>& pridane);
     void Hladovy();
@@ -181,6 +185,9 @@ private:
     void PriradVse();
     void Prirad();
     void PriradOd(std::size_t h, int odporu, const mpq_class& nejhorsi);
+    void PriradSRozpoctem(int k);
+    void Rozpocet(std::size_t h, int odporu, const mpq_class& nejhorsi);
+    int ChybiVRozpoctu(const Kandidat& k) const;
     bool Vejde(int t, int pozice) const;
     void Uzij(int t, int pozice, long znamenko);
     void Zapis();
@@ -240,7 +247,11 @@ private:
     std::vector<int> prubeh_;
     std::vector<long> uziti_;
     std::vector<char> znacka_;
-    bool jenPrvni_ = false;  // any plan will do
+    bool jenPrvni_ = false;       // any plan will do
+    bool prvniSadou_ = false;     // the outer layer ends at the first plan of dolniMez_ values
+    std::vector<int> vRozpoctu_;  // per value: the chosen candidates using it
+    int rozpoctu_ = 0;            // values with vRozpoctu_ > 0
+    int rozpocet_ = 0;            // the most values a plan may have
     bool nalezeno_ = false;
 };
 
@@ -533,38 +544,6 @@ int Planovac::Odhad(int r, int& vetveni) {
     return mez > r ? -1 : mez;
 }
 
-// Whether some completion may still beat the best plan of k values in
-// resistors and deviation (see the top).
-bool Planovac::MezOdporu(int r) {
-    int odporu = 0;
-    prvni_.assign(static_cast<std::size_t>(cilu_), -1);
-    for (int t = 0; t < cilu_; ++t) {
-        const auto& cil = kandidati_[static_cast<std::size_t>(t)];
-        for (std::size_t i = 0; i < cil.size(); ++i) {
-            int chybi = 0;
-            bool zive = true;
-            for (const int w : cil[i].nove) {
-                const char s = stav_[static_cast<std::size_t>(w)];
-                if (s == 2) zive = false;
-                if (s == 0) ++chybi;
-            }
-            if (zive && chybi <= r) {
-                prvni_[static_cast<std::size_t>(t)] = static_cast<int>(i);
-                break;
-            }
-        }
-        if (prvni_[static_cast<std::size_t>(t)] < 0) return false;
-        odporu += cil[static_cast<std::size_t>(prvni_[static_cast<std::size_t>(t)])].odporu;
-    }
-    if (odporu != nejlepsi_.odporu) return odporu < nejlepsi_.odporu;
-    mpq_class nejhorsi;
-    for (int t = 0; t < cilu_; ++t)
-        nejhorsi +=
-            kandidati_[static_cast<std::size_t>(t)][static_cast<std::size_t>(prvni_[static_cast<std::size_t>(t)])]
-                .nejhorsi;
-    return nejhorsi <= nejlepsi_.nejhorsi;
-}
-
 // An open value of a live candidate that lacks 1..r values, or -1.
 int Planovac::ZachranaZasoby(int r) const {
     for (const auto& cil : kandidati_)
@@ -586,6 +565,7 @@ int Planovac::ZachranaZasoby(int r) const {
 
 void Planovac::Hledej(int r) {
     Krok();
+    if (prvniSadou_ && nejlepsi_.existuje && nejlepsi_.novych <= dolniMez_) return;
     int w = -1;
     if (Nesplnenych() == 0) {
         if (r == 0) {
@@ -599,7 +579,6 @@ void Planovac::Hledej(int r) {
     } else {
         int t = -1;
         if (Odhad(r, t) < 0) return;
-        if (nejlepsi_.existuje && nejlepsi_.novych <= dolniMez_ && !MezOdporu(r)) return;
         if (r == 1) {
             // One value left: one that each unmet target lacks alone.
             for (std::size_t i = 0; i < slov_; ++i) {
@@ -610,6 +589,7 @@ void Planovac::Hledej(int r) {
                     Zahrn(x);
                     PriradVU();
                     VratZahrn(x);
+                    if (prvniSadou_ && nejlepsi_.existuje && nejlepsi_.novych <= dolniMez_) return;
                 }
             }
             return;
@@ -877,6 +857,83 @@ void Planovac::PriradOd(std::size_t h, int odporu, const mpq_class& nejhorsi) {
     }
 }
 
+// Every plan of at most k new values, by a search over the targets' choices
+// that keeps the values chosen within k.
+void Planovac::PriradSRozpoctem(int k) {
+    povolene_.assign(static_cast<std::size_t>(cilu_), {});
+    poradi_.clear();
+    for (int t = 0; t < cilu_; ++t) {
+        for (std::size_t i = 0; i < kandidati_[static_cast<std::size_t>(t)].size(); ++i)
+            povolene_[static_cast<std::size_t>(t)].push_back(static_cast<int>(i));
+        poradi_.push_back(t);
+    }
+    std::stable_sort(poradi_.begin(), poradi_.end(), [&](int a, int b) {
+        return povolene_[static_cast<std::size_t>(a)].size() < povolene_[static_cast<std::size_t>(b)].size();
+    });
+    prubeh_.assign(static_cast<std::size_t>(cilu_), -1);
+    uziti_.assign(zadani_.kusu.size(), 0);
+    vRozpoctu_.assign(static_cast<std::size_t>(hodnot_), 0);
+    rozpoctu_ = 0;
+    rozpocet_ = k;
+    Rozpocet(0, 0, mpq_class(0));
+}
+
+int Planovac::ChybiVRozpoctu(const Kandidat& k) const {
+    int chybi = 0;
+    for (const int w : k.nove)
+        if (vRozpoctu_[static_cast<std::size_t>(w)] == 0) ++chybi;
+    return chybi;
+}
+
+void Planovac::Rozpocet(std::size_t h, int odporu, const mpq_class& nejhorsi) {
+    Krok();
+    const std::size_t n = poradi_.size();
+    if (h == n) {
+        Zapis();
+        return;
+    }
+    const int r = rozpocet_ - rozpoctu_;
+    // Each target left takes at least its first candidate that still fits.
+    prvni_.assign(n, -1);
+    int mezOdporu = odporu;
+    for (std::size_t j = h; j < n; ++j) {
+        const int t = poradi_[j];
+        const auto& cil = kandidati_[static_cast<std::size_t>(t)];
+        for (std::size_t i = 0; i < cil.size(); ++i)
+            if (ChybiVRozpoctu(cil[i]) <= r && Vejde(t, static_cast<int>(i))) {
+                prvni_[j] = static_cast<int>(i);
+                break;
+            }
+        if (prvni_[j] < 0) return;
+        mezOdporu += cil[static_cast<std::size_t>(prvni_[j])].odporu;
+    }
+    if (mezOdporu > nejlepsi_.odporu) return;
+    if (mezOdporu == nejlepsi_.odporu) {
+        mpq_class mez = nejhorsi;
+        for (std::size_t j = h; j < n; ++j)
+            mez += kandidati_[static_cast<std::size_t>(poradi_[j])][static_cast<std::size_t>(prvni_[j])].nejhorsi;
+        if (mez > nejlepsi_.nejhorsi) return;
+    }
+    // prvni_ is this node's scratch: the calls below write over it.
+    const int t = poradi_[h];
+    const auto& cil = kandidati_[static_cast<std::size_t>(t)];
+    const auto od = static_cast<std::size_t>(prvni_[h]);
+    const int zbytek = mezOdporu - odporu - cil[od].odporu;
+    for (std::size_t i = od; i < cil.size(); ++i) {
+        const Kandidat& k = cil[i];
+        if (odporu + k.odporu + zbytek > nejlepsi_.odporu) break;
+        if (ChybiVRozpoctu(k) > r || !Vejde(t, static_cast<int>(i))) continue;
+        for (const int w : k.nove)
+            if (vRozpoctu_[static_cast<std::size_t>(w)]++ == 0) ++rozpoctu_;
+        Uzij(t, static_cast<int>(i), 1);
+        prubeh_[static_cast<std::size_t>(t)] = static_cast<int>(i);
+        Rozpocet(h + 1, odporu + k.odporu, nejhorsi + k.nejhorsi);
+        Uzij(t, static_cast<int>(i), -1);
+        for (const int w : k.nove)
+            if (--vRozpoctu_[static_cast<std::size_t>(w)] == 0) --rozpoctu_;
+    }
+}
+
 void Planovac::Zapis() {
     nalezeno_ = true;
     Reseni r;
@@ -914,10 +971,14 @@ PlanDesky Planovac::Naplanuj() {
             jenPrvni_ = false;
             if (!nejlepsi_.existuje) return plan;
         }
-        for (int k = dolniMez_; k <= nejlepsi_.novych; ++k) {
+        prvniSadou_ = true;
+        for (int k = dolniMez_; k < nejlepsi_.novych; ++k) {
             dolniMez_ = k;
             Hledej(k);
         }
+        prvniSadou_ = false;
+        dolniMez_ = nejlepsi_.novych;
+        PriradSRozpoctem(dolniMez_);
         plan.stav = StavPlanu::Optimalni;
     } catch (const DosloCas&) {
         plan.stav = StavPlanu::LimitCasu;
