@@ -40,8 +40,10 @@
 // Among the plans of that many values, the fewest resistors and then the
 // smallest deviation are found by a search over the targets' choices (fewest
 // candidates first, each target's candidates best first) that keeps the new
-// values chosen within k and the pieces within the stock. A node is pruned
-// where the chosen part plus, for each target left, its first candidate that
+// values chosen within k and the pieces within the stock. The values chosen
+// are the outer layer's U, so its bounds prune where the targets cannot all
+// be met within the values left; and a node is pruned where the chosen part
+// plus, for each target left, its first candidate that
 // still fits (lacking at most the values left, within the stock left) is
 // worse than the best plan: every completion picks for each target one of
 // the candidates that fit now, and where the resistors tie the sum each
@@ -893,6 +895,10 @@ void Planovac::Rozpocet(std::size_t h, int odporu, const mpq_class& nejhorsi) {
         return;
     }
     const int r = rozpocet_ - rozpoctu_;
+    // The values chosen are the outer layer's U: the targets must still be
+    // met within r more values.
+    int nesplneny = -1;
+    if (Odhad(r, nesplneny) < 0) return;
     // Each target left takes at least its first candidate that still fits.
     prvni_.assign(n, -1);
     int mezOdporu = odporu;
@@ -924,13 +930,19 @@ void Planovac::Rozpocet(std::size_t h, int odporu, const mpq_class& nejhorsi) {
         if (odporu + k.odporu + zbytek > nejlepsi_.odporu) break;
         if (ChybiVRozpoctu(k) > r || !Vejde(t, static_cast<int>(i))) continue;
         for (const int w : k.nove)
-            if (vRozpoctu_[static_cast<std::size_t>(w)]++ == 0) ++rozpoctu_;
+            if (vRozpoctu_[static_cast<std::size_t>(w)]++ == 0) {
+                ++rozpoctu_;
+                Zahrn(w);
+            }
         Uzij(t, static_cast<int>(i), 1);
         prubeh_[static_cast<std::size_t>(t)] = static_cast<int>(i);
         Rozpocet(h + 1, odporu + k.odporu, nejhorsi + k.nejhorsi);
         Uzij(t, static_cast<int>(i), -1);
-        for (const int w : k.nove)
-            if (--vRozpoctu_[static_cast<std::size_t>(w)] == 0) --rozpoctu_;
+        for (auto w = k.nove.rbegin(); w != k.nove.rend(); ++w)
+            if (--vRozpoctu_[static_cast<std::size_t>(*w)] == 0) {
+                --rozpoctu_;
+                VratZahrn(*w);
+            }
     }
 }
 
