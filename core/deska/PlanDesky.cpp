@@ -43,13 +43,13 @@
 // values chosen within k and the pieces within the stock. The values chosen
 // are the outer layer's U, so its bounds prune where the targets cannot all
 // be met within the values left; and a node is pruned where the chosen part
-// plus, for each target left, its first candidate that
-// still fits (lacking at most the values left, within the stock left) is
-// worse than the best plan: every completion picks for each target one of
-// the candidates that fit now, and where the resistors tie the sum each
-// target must take its least resistors, whose least deviation is just the
-// first such candidate in the sorted order. A target's candidates are tried
-// until the resistors alone are too many.
+// plus, for each target left, its first candidate that still fits (lacking
+// at most the values left, within the stock left) is worse than the best
+// plan: every completion picks for each target one of the candidates that
+// fit now, and where the resistors tie the sum each target must take its
+// least resistors, whose least deviation is just the first such candidate in
+// the sorted order. A target's candidates are tried until the resistors
+// alone are too many.
 //
 // The inner layer picks a candidate per target within a set of values. With
 // no stock in the way each target takes its first allowed candidate (best in
