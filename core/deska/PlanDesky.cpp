@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board planner: an exact search in two layers.
+// The board planner: an exact search over the targets' choices, bounded by
+// what the values chosen so far leave.
 //
 // Preparation. A candidate that alone needs more pieces of a value than its
 // stock is dropped (no plan can hold it). Each target's candidates are sorted
@@ -12,52 +13,43 @@
 // candidates with a stock, only exact repeats (same new values, same counted
 // pieces) are dropped.
 //
-// The outer layer decides the set U of new values. For it a target is met by
-// U where one of its candidates' new values all lie in U; per target only the
-// minimal such sets ("options") matter. It is iterative deepening on k = |U|
-// with a binary branch on one value at a time: in U, or excluded for good
-// (X). Both branches together hold every set, each once. Each value's options
-// are listed, and including or excluding a value updates, for each target,
-// how many live options (none of whose values is excluded) still lack 0, 1,
-// 2, ... values, and which values its live options use ("support"). At each
-// node, with r = k - |U| values left:
-//   - a target with no live option, or whose live options all lack more than
-//     r values, cannot be met: prune;
-//   - targets whose supports (less U) are pairwise disjoint need their values
-//     from disjoint sets, so each adds at least its own smallest lack; if that
-//     sum over a greedily packed family exceeds r: prune;
-//   - it branches on the unmet target with the fewest live options of lack
-//     at most r, on the value its live options use most (in U first).
-// A node where every target is met is a plan only if some choice of
-// candidates within U keeps the stock. Since every smaller k was exhausted
-// first, a met U of fewer than k values cannot keep it: the search goes on
-// adding a value of some live candidate (a plan of a larger set keeping the
-// stock must use one). With k values, the best choice within U is found by
-// the inner layer. The first k that yields a plan is the least number of new
-// values, and every k below it is proven impossible (the lower bound given on
-// a time limit); the search at each k ends at its first plan.
+// Options. A target is met by a set U of new values where one of its
+// candidates' new values all lie in U; per target only the minimal such sets
+// ("options") matter. Each value's options are listed, and taking a value
+// into U or out of it updates, for each target, how many options still lack
+// 0, 1, 2, ... values, and which values its options use ("support"). With r
+// values left to add, a completion is impossible where
+//   - a target's options all lack more than r values, or
+//   - targets whose supports (less U) are pairwise disjoint, which need their
+//     values from disjoint sets and so each at least its own smallest lack,
+//     need more than r together over a greedily packed family.
 //
-// Among the plans of that many values, the fewest resistors and then the
-// smallest deviation are found by a search over the targets' choices (fewest
-// candidates first, each target's candidates best first) that keeps the new
-// values chosen within k and the pieces within the stock. The values chosen
-// are the outer layer's U, so its bounds prune where the targets cannot all
-// be met within the values left; and a node is pruned where the chosen part
-// plus, for each target left, its first candidate that still fits (lacking
-// at most the values left, within the stock left) is worse than the best
-// plan: every completion picks for each target one of the candidates that
-// fit now, and where the resistors tie the sum each target must take its
-// least resistors, whose least deviation is just the first such candidate in
-// the sorted order. A target's candidates are tried until the resistors
-// alone are too many.
+// The search deepens on k, the most new values a plan may have. For each k
+// it goes over the targets' choices depth first (fewest candidates first,
+// each target's candidates best first), keeping the new values chosen (U)
+// within k and the pieces within the stock. A node is pruned where a target
+// left has no candidate that fits (lacking at most the values left, within
+// the stock left), or where the options say the targets cannot all be met
+// within the values left. Once a plan of k values is known, a node is also
+// pruned where the chosen part plus, for each target left, its first
+// candidate that fits is worse than the best plan: every completion picks
+// for each target one of the candidates that fit now, and where the
+// resistors tie the sum each target must take its least resistors, whose
+// least deviation is just the first such candidate in the sorted order; a
+// target's candidates are tried until the resistors alone are too many. The
+// first k that holds a plan is the least number of new values, every k below
+// it is proven impossible (the lower bound given on a time limit), and the
+// search at that k runs to its end for the fewest resistors and the smallest
+// deviation.
 //
-// The inner layer picks a candidate per target within a set of values. With
-// no stock in the way each target takes its first allowed candidate (best in
-// resistors, then deviation, then index). Otherwise it is a depth-first
-// search over the targets, fewest allowed first, pruned where the chosen part
-// plus each remaining target's first allowed candidate is worse than the best
-// plan (a valid bound, as before); at each node, where those first candidates
-// together keep the stock, they are the best completion and end that branch.
+// For a set of values, the local search below takes the best choice within
+// it (PriradVU). With no stock in the way each target takes its first
+// allowed candidate (best in resistors, then deviation, then index).
+// Otherwise it is a depth-first search over the targets, fewest allowed
+// first, pruned where the chosen part plus each remaining target's first
+// allowed candidate is worse than the best plan (a valid bound, as above);
+// at each node, where those first candidates together keep the stock, they
+// are the best completion and end that branch.
 //
 // Ties: of plans equal in the three keys we give the one whose vector of
 // candidate indices is lexicographically smallest. Pruning is strict (only a
@@ -70,7 +62,7 @@
 // sequence, 20 rounds a target) complete the set greedily and improve it
 // again. Each set found meets every target and its best choice within the
 // stock is recorded, so a time limit that ends the proof gives the best of
-// them. If no set of these can keep the stock, the inner layer over all
+// them. If no set of these can keep the stock, PriradVse over all
 // candidates gives a plan or proves there is none. Memory: the prepared
 // candidates, the options and the per-target counters; the search itself
 // keeps one path.
@@ -166,23 +158,19 @@ private:
     void Priprav();
     void PripravOpce();
 
-    // The outer layer.
+    // The options, their counters and bounds, and the local search.
     void Zahrn(int w);
     void VratZahrn(int w);
-    void Vyluc(int w);
-    void VratVyluc(int w);
     void Jedna(std::size_t t, int x, int zmena);
     int Otevrena(std::size_t o) const;
     int Nesplnenych() const { return cilu_ - splneno_; }
-    int Chybi(int t) const;  // smallest lack of t's live options, or -1
-    int Odhad(int r, int& vetveni);
-    void Hledej(int r);
+    int Chybi(int t) const;  // smallest lack of t's options, or -1
+    int Odhad(int r);
     void Doplnuj(std::vector<int>& pridane);
     void Hladovy();
     void Zlepsi(std::vector<int>& u);
-    int ZachranaZasoby(int r) const;
 
-    // The inner layer.
+    // The best choice within a set of values, and the search over choices.
     void PriradVU();
     void PriradVse();
     void Prirad();
@@ -216,17 +204,16 @@ private:
     std::vector<int> opceHodnoty_;
     std::vector<int> opceCil_;
     std::vector<int> cena_;                  // values of the option not in U
-    std::vector<int> mrtva_;                 // excluded values in the option
     std::vector<std::vector<int>> vyskyty_;  // per value, the options using it
     int delka_ = 0;                          // the longest option
 
-    std::vector<int> pocty_;                  // per target: live options by lack, delka_ + 1 each
-    std::vector<int> podpora_;                // per target and value: live options using it
+    std::vector<int> pocty_;                  // per target: options by lack, delka_ + 1 each
+    std::vector<int> podpora_;                // per target and value: options using it
     std::vector<std::uint64_t> podporaBity_;  // per target: values with podpora_ > 0
-    std::vector<int> jedna_;                  // per target and value: live options lacking just it
+    std::vector<int> jedna_;                  // per target and value: options lacking just it
     std::vector<std::uint64_t> jednaBity_;    // per target: values with jedna_ > 0
     std::vector<std::uint64_t> vBity_;        // U
-    std::vector<char> stav_;                  // per value: 0 open, 1 in U, 2 excluded
+    std::vector<char> stav_;                  // per value: 0 open, 1 in U
     int splneno_ = 0;
     int velikostU_ = 0;
 
@@ -241,7 +228,7 @@ private:
     int dolniMez_ = 0;
     Reseni nejlepsi_;
 
-    // The inner layer's state.
+    // The state of both.
     std::vector<std::vector<int>> povolene_;  // per target, positions in kandidati_
     std::vector<int> poradi_;
     std::vector<int> sufOdporu_;
@@ -250,7 +237,6 @@ private:
     std::vector<long> uziti_;
     std::vector<char> znacka_;
     bool jenPrvni_ = false;       // any plan will do
-    bool prvniSadou_ = false;     // the outer layer ends at the first plan of dolniMez_ values
     std::vector<int> vRozpoctu_;  // per value: the chosen candidates using it
     int rozpoctu_ = 0;            // values with vRozpoctu_ > 0
     int rozpocet_ = 0;            // the most values a plan may have
@@ -360,7 +346,6 @@ void Planovac::PripravOpce() {
     const std::size_t w0 = static_cast<std::size_t>(hodnot_);
     const std::size_t sirka = static_cast<std::size_t>(delka_) + 1;
     cena_.assign(opci, 0);
-    mrtva_.assign(opci, 0);
     vyskyty_.assign(w0, {});
     pocty_.assign(t0 * sirka, 0);
     podpora_.assign(t0 * w0, 0);
@@ -416,14 +401,12 @@ void Planovac::Zahrn(int w) {
     for (const int o : vyskyty_[wi]) {
         const auto oi = static_cast<std::size_t>(o);
         const int c = cena_[oi]--;
-        if (mrtva_[oi] == 0) {
-            const auto t = static_cast<std::size_t>(opceCil_[oi]);
-            int* p = &pocty_[t * sirka];
-            --p[c];
-            if (++p[c - 1] == 1 && c == 1) ++splneno_;
-            if (c == 2) Jedna(t, Otevrena(oi), 1);
-            if (c == 1) Jedna(t, w, -1);
-        }
+        const auto t = static_cast<std::size_t>(opceCil_[oi]);
+        int* p = &pocty_[t * sirka];
+        --p[c];
+        if (++p[c - 1] == 1 && c == 1) ++splneno_;
+        if (c == 2) Jedna(t, Otevrena(oi), 1);
+        if (c == 1) Jedna(t, w, -1);
     }
 }
 
@@ -434,54 +417,15 @@ void Planovac::VratZahrn(int w) {
     for (auto it = vyskyty.rbegin(); it != vyskyty.rend(); ++it) {
         const auto oi = static_cast<std::size_t>(*it);
         const int c = ++cena_[oi];
-        if (mrtva_[oi] == 0) {
-            const auto t = static_cast<std::size_t>(opceCil_[oi]);
-            int* p = &pocty_[t * sirka];
-            if (--p[c - 1] == 0 && c == 1) --splneno_;
-            ++p[c];
-            if (c == 2) Jedna(t, Otevrena(oi), -1);  // w is still in U
-            if (c == 1) Jedna(t, w, 1);
-        }
+        const auto t = static_cast<std::size_t>(opceCil_[oi]);
+        int* p = &pocty_[t * sirka];
+        if (--p[c - 1] == 0 && c == 1) --splneno_;
+        ++p[c];
+        if (c == 2) Jedna(t, Otevrena(oi), -1);  // w is still in U
+        if (c == 1) Jedna(t, w, 1);
     }
     --velikostU_;
     vBity_[wi / 64] &= ~(std::uint64_t{1} << (wi % 64));
-    stav_[wi] = 0;
-}
-
-void Planovac::Vyluc(int w) {
-    const auto wi = static_cast<std::size_t>(w);
-    const std::size_t sirka = static_cast<std::size_t>(delka_) + 1;
-    const auto w0 = static_cast<std::size_t>(hodnot_);
-    stav_[wi] = 2;
-    for (const int o : vyskyty_[wi]) {
-        const auto oi = static_cast<std::size_t>(o);
-        if (mrtva_[oi]++ != 0) continue;
-        const auto t = static_cast<std::size_t>(opceCil_[oi]);
-        --pocty_[t * sirka + static_cast<std::size_t>(cena_[oi])];  // w is open, so the lack is >= 1
-        if (cena_[oi] == 1) Jedna(t, w, -1);
-        for (int i = hodnotyOd_[oi]; i < hodnotyOd_[oi + 1]; ++i) {
-            const auto x = static_cast<std::size_t>(opceHodnoty_[static_cast<std::size_t>(i)]);
-            if (--podpora_[t * w0 + x] == 0) podporaBity_[t * slov_ + x / 64] &= ~(std::uint64_t{1} << (x % 64));
-        }
-    }
-}
-
-void Planovac::VratVyluc(int w) {
-    const auto wi = static_cast<std::size_t>(w);
-    const std::size_t sirka = static_cast<std::size_t>(delka_) + 1;
-    const auto w0 = static_cast<std::size_t>(hodnot_);
-    const auto& vyskyty = vyskyty_[wi];
-    for (auto it = vyskyty.rbegin(); it != vyskyty.rend(); ++it) {
-        const auto oi = static_cast<std::size_t>(*it);
-        if (--mrtva_[oi] != 0) continue;
-        const auto t = static_cast<std::size_t>(opceCil_[oi]);
-        ++pocty_[t * sirka + static_cast<std::size_t>(cena_[oi])];
-        if (cena_[oi] == 1) Jedna(t, w, 1);
-        for (int i = hodnotyOd_[oi]; i < hodnotyOd_[oi + 1]; ++i) {
-            const auto x = static_cast<std::size_t>(opceHodnoty_[static_cast<std::size_t>(i)]);
-            if (podpora_[t * w0 + x]++ == 0) podporaBity_[t * slov_ + x / 64] |= std::uint64_t{1} << (x % 64);
-        }
-    }
     stav_[wi] = 0;
 }
 
@@ -493,30 +437,18 @@ int Planovac::Chybi(int t) const {
     return -1;
 }
 
-// The lower bound of the values the unmet targets still need at a node,
-// given that no completion may add more than r (-1: none can); `vetveni` is
-// the unmet target with the fewest live options lacking at most r values.
-int Planovac::Odhad(int r, int& vetveni) {
-    const std::size_t sirka = static_cast<std::size_t>(delka_) + 1;
+// The lower bound of the values the unmet targets still need, given that no
+// completion may add more than r (-1: none can).
+int Planovac::Odhad(int r) {
     nesplnene_.clear();
-    vetveni = -1;
-    int nejmeneZpusobu = std::numeric_limits<int>::max(), nejvicChybi = 0;
     for (int t = 0; t < cilu_; ++t) {
         const int m = Chybi(t);
         if (m == 0) continue;
         if (m < 0 || m > r) return -1;
-        int zpusobu = 0;
-        const int* p = &pocty_[static_cast<std::size_t>(t) * sirka];
-        for (int c = 1; c <= std::min(r, delka_); ++c) zpusobu += p[c];
         int bitu = 0;
         for (std::size_t i = 0; i < slov_; ++i)
             bitu += Bitu(podporaBity_[static_cast<std::size_t>(t) * slov_ + i] & ~vBity_[i]);
         nesplnene_.push_back({t, m, bitu});
-        if (zpusobu < nejmeneZpusobu || (zpusobu == nejmeneZpusobu && m > nejvicChybi)) {
-            nejmeneZpusobu = zpusobu;
-            nejvicChybi = m;
-            vetveni = t;
-        }
     }
     // Targets of pairwise disjoint supports, packed greedily in two orders:
     // the largest lack first, and the narrowest support first.
@@ -546,81 +478,8 @@ int Planovac::Odhad(int r, int& vetveni) {
     return mez > r ? -1 : mez;
 }
 
-// An open value of a live candidate that lacks 1..r values, or -1.
-int Planovac::ZachranaZasoby(int r) const {
-    for (const auto& cil : kandidati_)
-        for (const auto& k : cil) {
-            int chybi = 0, otevrena = -1;
-            bool zive = true;
-            for (const int w : k.nove) {
-                const char s = stav_[static_cast<std::size_t>(w)];
-                if (s == 2) zive = false;
-                if (s == 0) {
-                    ++chybi;
-                    otevrena = w;
-                }
-            }
-            if (zive && chybi >= 1 && chybi <= r) return otevrena;
-        }
-    return -1;
-}
-
-void Planovac::Hledej(int r) {
-    Krok();
-    if (prvniSadou_ && nejlepsi_.existuje && nejlepsi_.novych <= dolniMez_) return;
-    int w = -1;
-    if (Nesplnenych() == 0) {
-        if (r == 0) {
-            PriradVU();
-            return;
-        }
-        // Fewer than k values meet every target: the stock cannot be kept
-        // within them (see the top).
-        w = ZachranaZasoby(r);
-        if (w < 0) return;
-    } else {
-        int t = -1;
-        if (Odhad(r, t) < 0) return;
-        if (r == 1) {
-            // One value left: one that each unmet target lacks alone.
-            for (std::size_t i = 0; i < slov_; ++i) {
-                std::uint64_t bity = ~std::uint64_t{0};
-                for (const auto& n : nesplnene_) bity &= jednaBity_[static_cast<std::size_t>(n.cil) * slov_ + i];
-                for (; bity != 0; bity &= bity - 1) {
-                    const int x = static_cast<int>(i * 64 + static_cast<std::size_t>(std::countr_zero(bity)));
-                    Zahrn(x);
-                    PriradVU();
-                    VratZahrn(x);
-                    if (prvniSadou_ && nejlepsi_.existuje && nejlepsi_.novych <= dolniMez_) return;
-                }
-            }
-            return;
-        }
-        // The value most of t's live options use.
-        const auto ti = static_cast<std::size_t>(t);
-        const std::uint64_t* s = &podporaBity_[ti * slov_];
-        const int* pouziti = &podpora_[ti * static_cast<std::size_t>(hodnot_)];
-        int nejvic = 0;
-        for (std::size_t i = 0; i < slov_; ++i)
-            for (std::uint64_t bity = s[i] & ~vBity_[i]; bity != 0; bity &= bity - 1) {
-                const std::size_t x = i * 64 + static_cast<std::size_t>(std::countr_zero(bity));
-                if (pouziti[x] > nejvic) {
-                    nejvic = pouziti[x];
-                    w = static_cast<int>(x);
-                }
-            }
-        if (w < 0) return;
-    }
-    Zahrn(w);
-    Hledej(r - 1);
-    VratZahrn(w);
-    Vyluc(w);
-    Hledej(r);
-    VratVyluc(w);
-}
-
 // Adds values to U until every target is met (into `pridane`): the target
-// with the fewest live options, by its option lacking least, then used most
+// with the fewest options, by its option lacking least, then used most
 // by the unmet targets; again and again.
 void Planovac::Doplnuj(std::vector<int>& pridane) {
     const std::size_t sirka = static_cast<std::size_t>(delka_) + 1;
@@ -702,9 +561,9 @@ void Planovac::Hladovy() {
     for (auto it = u.rbegin(); it != u.rend(); ++it) VratZahrn(*it);
 }
 
-// Improves the greedy set u (all of it in U, nothing excluded) by local
+// Improves the greedy set u (all of it in U) by local
 // moves, each giving a set of fewer values that meets every target, whose
-// best choice the inner layer records: a value the targets do without is
+// best choice PriradVU records: a value the targets do without is
 // dropped; two values are swapped for one that every target they leave
 // unmet lacks alone. Until no move applies.
 void Planovac::Zlepsi(std::vector<int>& u) {
@@ -895,10 +754,9 @@ void Planovac::Rozpocet(std::size_t h, int odporu, const mpq_class& nejhorsi) {
         return;
     }
     const int r = rozpocet_ - rozpoctu_;
-    // The values chosen are the outer layer's U: the targets must still be
+    // The values chosen are the options' U: the targets must still be
     // met within r more values.
-    int nesplneny = -1;
-    if (Odhad(r, nesplneny) < 0) return;
+    if (Odhad(r) < 0) return;
     // Each target left takes at least its first candidate that still fits.
     prvni_.assign(n, -1);
     int mezOdporu = odporu;
@@ -913,8 +771,10 @@ void Planovac::Rozpocet(std::size_t h, int odporu, const mpq_class& nejhorsi) {
         if (prvni_[j] < 0) return;
         mezOdporu += cil[static_cast<std::size_t>(prvni_[j])].odporu;
     }
-    if (mezOdporu > nejlepsi_.odporu) return;
-    if (mezOdporu == nejlepsi_.odporu) {
+    // Until a plan of at most k values is known, any plan is better.
+    const bool svazano = nejlepsi_.existuje && nejlepsi_.novych <= rozpocet_;
+    if (svazano && mezOdporu > nejlepsi_.odporu) return;
+    if (svazano && mezOdporu == nejlepsi_.odporu) {
         mpq_class mez = nejhorsi;
         for (std::size_t j = h; j < n; ++j)
             mez += kandidati_[static_cast<std::size_t>(poradi_[j])][static_cast<std::size_t>(prvni_[j])].nejhorsi;
@@ -927,7 +787,7 @@ void Planovac::Rozpocet(std::size_t h, int odporu, const mpq_class& nejhorsi) {
     const int zbytek = mezOdporu - odporu - cil[od].odporu;
     for (std::size_t i = od; i < cil.size(); ++i) {
         const Kandidat& k = cil[i];
-        if (odporu + k.odporu + zbytek > nejlepsi_.odporu) break;
+        if (svazano && odporu + k.odporu + zbytek > nejlepsi_.odporu) break;
         if (ChybiVRozpoctu(k) > r || !Vejde(t, static_cast<int>(i))) continue;
         for (const int w : k.nove)
             if (vRozpoctu_[static_cast<std::size_t>(w)]++ == 0) {
@@ -973,8 +833,7 @@ PlanDesky Planovac::Naplanuj() {
         for (const auto& cil : kandidati_)
             if (cil.empty()) return plan;
         PripravOpce();
-        int t = -1;
-        dolniMez_ = std::max(0, Odhad(std::numeric_limits<int>::max() / 2, t));
+        dolniMez_ = std::max(0, Odhad(std::numeric_limits<int>::max() / 2));
         Hladovy();
         if (!nejlepsi_.existuje) {
             // The greedy set cannot keep the stock: any plan, or none.
@@ -983,14 +842,10 @@ PlanDesky Planovac::Naplanuj() {
             jenPrvni_ = false;
             if (!nejlepsi_.existuje) return plan;
         }
-        prvniSadou_ = true;
-        for (int k = dolniMez_; k < nejlepsi_.novych; ++k) {
+        for (int k = dolniMez_; k <= nejlepsi_.novych; ++k) {
             dolniMez_ = k;
-            Hledej(k);
+            PriradSRozpoctem(k);
         }
-        prvniSadou_ = false;
-        dolniMez_ = nejlepsi_.novych;
-        PriradSRozpoctem(dolniMez_);
         plan.stav = StavPlanu::Optimalni;
     } catch (const DosloCas&) {
         plan.stav = StavPlanu::LimitCasu;
