@@ -177,7 +177,7 @@ private:
     void PriradOd(std::size_t h, int odporu, const mpq_class& nejhorsi);
     void PriradSRozpoctem(int k);
     void Rozpocet(std::size_t h, int odporu, const mpq_class& nejhorsi);
-    int ChybiVRozpoctu(const Kandidat& k) const;
+    int ChybiHodnot(const Kandidat& k) const;  // its new values not in U
     bool Vejde(int t, int pozice) const;
     void Uzij(int t, int pozice, long znamenko);
     void Zapis();
@@ -237,8 +237,7 @@ private:
     std::vector<long> uziti_;
     std::vector<char> znacka_;
     bool jenPrvni_ = false;       // any plan will do
-    std::vector<int> vRozpoctu_;  // per value: the chosen candidates using it
-    int rozpoctu_ = 0;            // values with vRozpoctu_ > 0
+    std::vector<int> vRozpoctu_;  // per value: the chosen candidates using it (in U where > 0)
     int rozpocet_ = 0;            // the most values a plan may have
     bool nalezeno_ = false;
 };
@@ -721,28 +720,22 @@ void Planovac::PriradOd(std::size_t h, int odporu, const mpq_class& nejhorsi) {
 // Every plan of at most k new values, by a search over the targets' choices
 // that keeps the values chosen within k.
 void Planovac::PriradSRozpoctem(int k) {
-    povolene_.assign(static_cast<std::size_t>(cilu_), {});
     poradi_.clear();
-    for (int t = 0; t < cilu_; ++t) {
-        for (std::size_t i = 0; i < kandidati_[static_cast<std::size_t>(t)].size(); ++i)
-            povolene_[static_cast<std::size_t>(t)].push_back(static_cast<int>(i));
-        poradi_.push_back(t);
-    }
+    for (int t = 0; t < cilu_; ++t) poradi_.push_back(t);
     std::stable_sort(poradi_.begin(), poradi_.end(), [&](int a, int b) {
-        return povolene_[static_cast<std::size_t>(a)].size() < povolene_[static_cast<std::size_t>(b)].size();
+        return kandidati_[static_cast<std::size_t>(a)].size() < kandidati_[static_cast<std::size_t>(b)].size();
     });
     prubeh_.assign(static_cast<std::size_t>(cilu_), -1);
     uziti_.assign(zadani_.kusu.size(), 0);
     vRozpoctu_.assign(static_cast<std::size_t>(hodnot_), 0);
-    rozpoctu_ = 0;
     rozpocet_ = k;
     Rozpocet(0, 0, mpq_class(0));
 }
 
-int Planovac::ChybiVRozpoctu(const Kandidat& k) const {
+int Planovac::ChybiHodnot(const Kandidat& k) const {
     int chybi = 0;
     for (const int w : k.nove)
-        if (vRozpoctu_[static_cast<std::size_t>(w)] == 0) ++chybi;
+        if (stav_[static_cast<std::size_t>(w)] == 0) ++chybi;
     return chybi;
 }
 
@@ -753,7 +746,7 @@ void Planovac::Rozpocet(std::size_t h, int odporu, const mpq_class& nejhorsi) {
         Zapis();
         return;
     }
-    const int r = rozpocet_ - rozpoctu_;
+    const int r = rozpocet_ - velikostU_;
     // The values chosen are the options' U: the targets must still be
     // met within r more values.
     if (Odhad(r) < 0) return;
@@ -764,17 +757,18 @@ void Planovac::Rozpocet(std::size_t h, int odporu, const mpq_class& nejhorsi) {
         const int t = poradi_[j];
         const auto& cil = kandidati_[static_cast<std::size_t>(t)];
         for (std::size_t i = 0; i < cil.size(); ++i)
-            if (ChybiVRozpoctu(cil[i]) <= r && Vejde(t, static_cast<int>(i))) {
+            if (ChybiHodnot(cil[i]) <= r && Vejde(t, static_cast<int>(i))) {
                 prvni_[j] = static_cast<int>(i);
                 break;
             }
         if (prvni_[j] < 0) return;
         mezOdporu += cil[static_cast<std::size_t>(prvni_[j])].odporu;
     }
-    // Until a plan of at most k values is known, any plan is better.
-    const bool svazano = nejlepsi_.existuje && nejlepsi_.novych <= rozpocet_;
-    if (svazano && mezOdporu > nejlepsi_.odporu) return;
-    if (svazano && mezOdporu == nejlepsi_.odporu) {
+    // Until a plan of at most k values is known, any plan is better; one
+    // found below this node binds its later candidates too.
+    const auto svazano = [&] { return nejlepsi_.existuje && nejlepsi_.novych <= rozpocet_; };
+    if (svazano() && mezOdporu > nejlepsi_.odporu) return;
+    if (svazano() && mezOdporu == nejlepsi_.odporu) {
         mpq_class mez = nejhorsi;
         for (std::size_t j = h; j < n; ++j)
             mez += kandidati_[static_cast<std::size_t>(poradi_[j])][static_cast<std::size_t>(prvni_[j])].nejhorsi;
@@ -787,22 +781,16 @@ void Planovac::Rozpocet(std::size_t h, int odporu, const mpq_class& nejhorsi) {
     const int zbytek = mezOdporu - odporu - cil[od].odporu;
     for (std::size_t i = od; i < cil.size(); ++i) {
         const Kandidat& k = cil[i];
-        if (svazano && odporu + k.odporu + zbytek > nejlepsi_.odporu) break;
-        if (ChybiVRozpoctu(k) > r || !Vejde(t, static_cast<int>(i))) continue;
+        if (svazano() && odporu + k.odporu + zbytek > nejlepsi_.odporu) break;
+        if (ChybiHodnot(k) > r || !Vejde(t, static_cast<int>(i))) continue;
         for (const int w : k.nove)
-            if (vRozpoctu_[static_cast<std::size_t>(w)]++ == 0) {
-                ++rozpoctu_;
-                Zahrn(w);
-            }
+            if (vRozpoctu_[static_cast<std::size_t>(w)]++ == 0) Zahrn(w);
         Uzij(t, static_cast<int>(i), 1);
         prubeh_[static_cast<std::size_t>(t)] = static_cast<int>(i);
         Rozpocet(h + 1, odporu + k.odporu, nejhorsi + k.nejhorsi);
         Uzij(t, static_cast<int>(i), -1);
         for (auto w = k.nove.rbegin(); w != k.nove.rend(); ++w)
-            if (--vRozpoctu_[static_cast<std::size_t>(*w)] == 0) {
-                --rozpoctu_;
-                VratZahrn(*w);
-            }
+            if (--vRozpoctu_[static_cast<std::size_t>(*w)] == 0) VratZahrn(*w);
     }
 }
 
